@@ -1,0 +1,17 @@
+#pragma once
+// TForm1 is the one form of the game. Its methods are the game's handlers and
+// large procedures, each defined in the file of its topic; its state comes
+// from small structs declared beside the subsystem that owns them.
+#include "platform/app.h"
+
+struct TForm1 {
+  app::TDXTimer menutimer;  // the front end, every 33 ms
+  app::TDXTimer Timer;      // the battle, every 33 ms
+
+  TForm1();
+  void FormCreate();
+  void menutimerTimer();
+  void TimerTimer();
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,199 @@
+#include "platform/app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "platform/fileerror.h"
+
+namespace app {
+namespace {
+
+struct State {
+  Clock clock;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool headless = false;
+  bool quit = false;
+  bool minimised = false;
+  bool focused = true;
+  bool instantsleep = false;
+  MouseHandlers mouse;
+  std::vector<std::function<bool(const SDL_Event&)>> hooks;
+};
+
+State& st() {
+  static State s;
+  return s;
+}
+
+void windowevent(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) st().quit = true;
+  if (e.type != SDL_WINDOWEVENT) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: st().minimised = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED: st().minimised = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: st().focused = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: st().focused = false; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void setclock(Clock clock) { st().clock = std::move(clock); }
+
+uint64_t nowms() {
+  if (st().clock) return st().clock();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool TDXTimer::poll(uint64_t now, bool isactive) {
+  if (!Enabled) {
+    running_ = false;
+    return false;
+  }
+  if (!running_) {
+    running_ = true;
+    last_ = now;
+    return false;
+  }
+  if (needsactive && !isactive) return false;
+  if (now - last_ < static_cast<uint64_t>(Interval)) return false;
+  last_ = now;  // no catch-up: missed intervals are dropped
+  if (OnTimer) OnTimer();
+  return true;
+}
+
+bool init(const char* title) {
+  State& s = st();
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  s.headless = driver && std::strcmp(driver, "dummy") == 0;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    // Sound is not essential: try again without it.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+      std::cerr << "SDL cannot start: " << SDL_GetError() << "\n";
+      return false;
+    }
+  }
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  if (!s.headless && !std::getenv("VOIDFRONT_WINDOWED")) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  else flags |= SDL_WINDOW_RESIZABLE;
+  s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768, flags);
+  if (!s.window) {
+    std::cerr << "cannot open the window: " << SDL_GetError() << "\n";
+    return false;
+  }
+  s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) {
+    std::cerr << "cannot draw in the window: " << SDL_GetError() << "\n";
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_RenderSetLogicalSize(s.renderer, 1024, 768);
+  s.quit = false;
+  s.minimised = false;
+  s.focused = true;
+  return true;
+}
+
+void shutdown() {
+  State& s = st();
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) SDL_DestroyWindow(s.window);
+  s.renderer = nullptr;
+  s.window = nullptr;
+  SDL_Quit();
+}
+
+bool headless() { return st().headless; }
+SDL_Window* window() { return st().window; }
+SDL_Renderer* renderer() { return st().renderer; }
+
+void terminate() { st().quit = true; }
+bool terminated() { return st().quit; }
+bool drawready() { return !st().quit && (st().headless || !st().minimised); }
+bool active() { return st().headless || (st().focused && !st().minimised); }
+void showcursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void setmousehandlers(MouseHandlers handlers) { st().mouse = std::move(handlers); }
+void addeventhook(std::function<bool(const SDL_Event&)> hook) { st().hooks.push_back(std::move(hook)); }
+
+void dispatchevent(const SDL_Event& e) {
+  State& s = st();
+  windowevent(e);
+  for (auto& hook : s.hooks)
+    if (hook(e)) return;
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      if (s.mouse.move) s.mouse.move(e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (s.mouse.down) {
+        int b = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 3;
+        s.mouse.down(b);
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (s.mouse.wheel) s.mouse.wheel(e.wheel.y * 120);
+      break;
+    default: break;
+  }
+}
+
+void run(const std::vector<TDXTimer*>& timers) {
+  while (!st().quit) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) dispatchevent(e);
+    if (st().quit) break;
+    bool fired = false;
+    for (TDXTimer* t : timers) {
+      try {
+        fired |= t->poll(nowms(), active());
+      } catch (const std::exception& ex) {
+        // An error ends the running tick only; the next tick goes on.
+        reporterror(ex);
+      }
+      if (st().quit) break;
+    }
+    if (!fired) SDL_Delay(1);
+  }
+}
+
+void setinstantsleep(bool instant) { st().instantsleep = instant; }
+
+void sleepms(int ms) {
+  if (st().instantsleep) ms = 0;
+  uint64_t end = nowms() + static_cast<uint64_t>(ms < 0 ? 0 : ms);
+  do {
+    SDL_PumpEvents();
+    SDL_Event e;
+    // Only window and quit events; clicks and keys wait for the next tick.
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) windowevent(e);
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) windowevent(e);
+    if (st().quit) return;
+    uint64_t now = nowms();
+    if (now >= end) break;
+    SDL_Delay(static_cast<Uint32>(std::min<uint64_t>(end - now, 5)));
+  } while (true);
+}
+
+}  // namespace app
+
+FileError::FileError(std::string f, int l, std::string r)
+    : std::runtime_error(f + (l > 0 ? ", line " + std::to_string(l) : std::string()) + ": " + r),
+      file(std::move(f)), line(l), reason(std::move(r)) {}
+
+void reporterror(const std::exception& e) {
+  std::cerr << "error: " << e.what() << "\n";
+  if (!app::headless() && app::window()) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", e.what(), app::window());
+  }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The application: one SDL window, the main loop and the two game timers.
+// With SDL_VIDEODRIVER=dummy everything runs headless on the same code path.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace app {
+
+// Milliseconds of a monotonic clock; tests replace the clock.
+using Clock = std::function<uint64_t()>;
+void setclock(Clock clock);  // an empty clock restores the real one
+uint64_t nowms();
+
+// A 33 ms game timer. It fires from the main loop at most once per elapsed
+// interval and never catches up on missed intervals.
+struct TDXTimer {
+  bool Enabled = false;
+  int Interval = 33;
+  bool needsactive = false;  // the battle timer rests while the window is inactive
+  std::function<void()> OnTimer;
+
+  // Fires OnTimer when an interval has passed since the last firing (or since
+  // the timer was seen enabled). Returns whether it fired.
+  bool poll(uint64_t now, bool active);
+
+ private:
+  bool running_ = false;
+  uint64_t last_ = 0;
+};
+
+// Creates the window (desktop full screen, or a window when VOIDFRONT_WINDOWED
+// is set) and the renderer. False when SDL cannot start.
+bool init(const char* title);
+void shutdown();
+bool headless();
+SDL_Window* window();
+SDL_Renderer* renderer();
+
+// Runs until terminate(): events between ticks, then the timers in order.
+void run(const std::vector<TDXTimer*>& timers);
+void terminate();
+bool terminated();
+
+// True when the display can be drawn: false while minimised or ending.
+bool drawready();
+bool active();
+void showcursor(bool show);
+
+// Waits inside a tick. The window stays responsive and a quit request is
+// honoured, but no timer fires and no mouse or key handler runs.
+void sleepms(int ms);
+// Tests and the headless runner skip the waiting itself (events still pump).
+void setinstantsleep(bool instant);
+
+// The form's mouse handlers, in back-surface coordinates.
+struct MouseHandlers {
+  std::function<void(int x, int y)> move;
+  std::function<void(int button)> down;  // 1 left, 2 right, 3 middle
+  std::function<void(int delta)> wheel;  // 120 per notch
+};
+void setmousehandlers(MouseHandlers handlers);
+
+// Hooks of other platform parts: events (text boxes) and presenting.
+void addeventhook(std::function<bool(const SDL_Event&)> hook);
+void dispatchevent(const SDL_Event& e);
+
+}  // namespace app

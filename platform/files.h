@@ -1,0 +1,80 @@
+#pragma once
+// Files of the game. Paths are written as the program's folder plus a relative
+// path with '\' or '/' separators (doubled ones too); every folder and file
+// name is found without regard to letter case.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace files {
+
+// The program's folder: the executable's folder, or what a test sets.
+const std::filesystem::path& programfolder();
+void setprogramfolder(const std::filesystem::path& folder);
+
+// Resolves a path relative to the program's folder. A component that exists in
+// another letter case resolves to that entry; missing ones keep their spelling.
+std::filesystem::path resolve(const std::string& relative);
+
+// True for a plain file name from outside input: no folder separator, no drive
+// colon, not "." or "..", no NUL, not empty.
+bool isplainname(const std::string& name);
+
+bool fileexists(const std::string& relative);
+// Deletes a file; a missing file is no error. True when something was deleted.
+bool deletefile(const std::string& relative);
+// Case-insensitive file-name comparison: <0, 0 or >0.
+int comparefilenames(const std::string& a, const std::string& b);
+
+struct DirEntry {
+  std::string name;
+  uint64_t size = 0;
+};
+// Regular files of a folder whose names match a pattern such as "*.dat"
+// (case-insensitive, '*' and '?'), ordered by name. A missing folder gives none.
+std::vector<DirEntry> dirscan(const std::string& relativefolder, const std::string& pattern);
+
+// Reads a text file line by line, as the game's data files are read.
+class TextReader {
+ public:
+  explicit TextReader(const std::string& relative);  // throws FileError
+  // The next line without its line break; past the end an empty line.
+  std::string readline();
+  // An int line: leading blanks skipped, the rest of the line ignored.
+  // Past the end 0; not a number raises FileError.
+  int readint();
+  uint8_t readbyte() { return static_cast<uint8_t>(readint()); }
+  bool readbool() { return (readint() & 255) == 1; }
+  double readreal();
+  bool eof() const { return pos_ >= lines_.size(); }
+  int linenumber() const { return static_cast<int>(pos_); }  // of the last line read
+  const std::string& filename() const { return name_; }
+
+ private:
+  std::string name_;
+  std::vector<std::string> lines_;
+  size_t pos_ = 0;
+};
+
+// Writes a text file with CR LF line ends, atomically: the old file stays whole
+// until commit() renames the finished temporary file over it.
+class TextWriter {
+ public:
+  explicit TextWriter(const std::string& relative);
+  ~TextWriter();
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+  void writeline(const std::string& line);
+  void writeint(long long v) { writeline(std::to_string(v)); }
+  void commit();  // throws FileError; without it nothing is replaced
+
+ private:
+  std::string name_;
+  std::filesystem::path target_, temp_;
+  std::ofstream out_;
+  bool done_ = false;
+};
+
+}  // namespace files

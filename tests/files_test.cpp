@@ -1,0 +1,118 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/fileerror.h"
+#include "testfolder.h"
+
+using Files = TempFolder;
+
+TEST_F(Files, TextLinesFollowTheDataFileRules) {
+  put("d.txt", "  12 trailing words\r\n257\r\n-64\r\n2\r\n257\r\nKEY\r\n3.25\r\n-7\r\n");
+  files::TextReader r("d.txt");
+  EXPECT_EQ(r.readint(), 12);
+  EXPECT_EQ(r.readbyte(), 1);    // 257 wraps into a byte
+  EXPECT_EQ(r.readbyte(), 192);  // -64 too
+  EXPECT_FALSE(r.readbool());    // 2
+  EXPECT_TRUE(r.readbool());     // 257 mod 256 = 1
+  EXPECT_EQ(r.readline(), "KEY");  // the CR is not part of the line
+  EXPECT_DOUBLE_EQ(r.readreal(), 3.25);
+  EXPECT_EQ(r.readint(), -7);
+  // Past the end: empty lines and zeros, and still no error.
+  EXPECT_TRUE(r.eof());
+  EXPECT_EQ(r.readline(), "");
+  EXPECT_EQ(r.readint(), 0);
+  EXPECT_DOUBLE_EQ(r.readreal(), 0.0);
+}
+
+TEST_F(Files, ANonNumberIsAConversionErrorNamingFileAndLine) {
+  put("bad.txt", "1\nabc\n");
+  files::TextReader r("bad.txt");
+  r.readint();
+  try {
+    r.readint();
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file, "bad.txt");
+    EXPECT_EQ(e.line, 2);
+  }
+}
+
+TEST_F(Files, AMissingFileIsAFileError) {
+  EXPECT_THROW(files::TextReader("nothing/here.txt"), FileError);
+}
+
+TEST_F(Files, PathsResolveWithoutRegardToCaseOrSeparator) {
+  put("data/Game/Ships/Hull.TXT", "5\n");
+  for (const char* path : {"\\data\\game\\ships\\hull.txt", "data/GAME//ships\\\\Hull.txt", "DATA\\Game\\Ships\\HULL.txt"}) {
+    files::TextReader r(path);
+    EXPECT_EQ(r.readint(), 5) << path;
+  }
+  EXPECT_FALSE(files::fileexists("data\\game\\ships\\missing.txt"));
+}
+
+TEST_F(Files, AWriteReplacesTheFileInItsOwnCaseAndUsesCrLf) {
+  put("data/Profiles/Ann.DAT", "old\r\n");
+  {
+    files::TextWriter w("\\data\\profiles\\ann.dat");
+    w.writeline("new");
+    w.writeint(-3);
+    w.commit();
+  }
+  EXPECT_EQ(get("data/Profiles/Ann.DAT"), "new\r\n-3\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "data/Profiles"), {}), 1);
+}
+
+TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
+  put("keep/file.dat", "precious\r\n");
+  {
+    // Without commit nothing is replaced.
+    files::TextWriter w("keep/file.dat");
+    w.writeline("half");
+  }
+  EXPECT_EQ(get("keep/file.dat"), "precious\r\n");
+  if (::geteuid() != 0) {
+    // A folder that cannot be written: the write fails, the old file stays.
+    ::chmod((root / "keep").c_str(), 0555);
+    EXPECT_THROW(
+        {
+          files::TextWriter w("keep/file.dat");
+          w.writeline("new");
+          w.commit();
+        },
+        FileError);
+    ::chmod((root / "keep").c_str(), 0755);
+    EXPECT_EQ(get("keep/file.dat"), "precious\r\n");
+  }
+}
+
+TEST_F(Files, DirectoryScansMatchWithoutCaseInNameOrder) {
+  put("s/b.dat", "x");
+  put("s/A.DAT", "xy");
+  put("s/c.txt", "x");
+  put("s/C.dat", "");
+  auto list = files::dirscan("s", "*.dat");
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].name, "A.DAT");
+  EXPECT_EQ(list[0].size, 2u);
+  EXPECT_EQ(list[1].name, "C.dat");
+  EXPECT_EQ(list[2].name, "b.dat");
+  EXPECT_TRUE(files::dirscan("missing", "*.dat").empty());
+}
+
+TEST_F(Files, DeletingAMissingFileIsNoError) {
+  put("x/goal1.dat", "1");
+  EXPECT_TRUE(files::deletefile("x\\GOAL1.dat"));
+  EXPECT_FALSE(files::deletefile("x\\goal1.dat"));
+}
+
+TEST(FileNames, PlainNamesOnly) {
+  for (const char* ok : {"ann", "Ann Smith", "battle.dat", "a..b"}) EXPECT_TRUE(files::isplainname(ok)) << ok;
+  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "c:x", "../x"}) EXPECT_FALSE(files::isplainname(bad)) << bad;
+  EXPECT_FALSE(files::isplainname(std::string("a\0b", 3)));
+}
+
+TEST(FileNames, CaseInsensitiveComparison) {
+  EXPECT_EQ(files::comparefilenames("ABC.dat", "abc.DAT"), 0);
+  EXPECT_LT(files::comparefilenames("A.dat", "b.dat"), 0);
+  EXPECT_GT(files::comparefilenames("c.dat", "B.dat"), 0);
+}
