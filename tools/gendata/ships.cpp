@@ -1,0 +1,7 @@
+#include "gendata.h"
+
+namespace gendata {
+
+void genships(const std::filesystem::path&) {}
+
+}  // namespace gendata

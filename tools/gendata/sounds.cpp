@@ -1,0 +1,7 @@
+#include "gendata.h"
+
+namespace gendata {
+
+void gensounds(const std::filesystem::path&) {}
+
+}  // namespace gendata
