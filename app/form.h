@@ -9,8 +9,14 @@ struct TForm1 {
   app::TDXTimer Timer;      // the battle, every 33 ms
 
   TForm1();
+
+  // Program start and the picture catalogue (app/startup.cpp).
   void FormCreate();
+
+  // Front end (frontend/).
   void menutimerTimer();
+
+  // Battle frame loop (battle/).
   void TimerTimer();
 };
 
