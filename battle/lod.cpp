@@ -1,0 +1,24 @@
+#include "battle/lod.h"
+
+namespace {
+int live = 0;
+}
+
+Tlod::Tlod(uint8_t heading, uint8_t alpha, double x, double y)
+    : heading(heading), alpha(alpha), course(heading), x(x), y(y) {
+  ++live;
+}
+
+Tlod::~Tlod() {
+  for (int j = 1; j <= 20; ++j) delete fighters[j];
+  --live;
+}
+
+int tlodlive() { return live; }
+
+void placefighter(Tlod& carrier, int j, Tlod* fighter) {
+  // Swap first: a slot never names a destroyed object, not even meanwhile.
+  Tlod* old = carrier.fighters[j];
+  carrier.fighters[j] = fighter;
+  delete old;
+}
