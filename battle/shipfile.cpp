@@ -1,0 +1,196 @@
+#include "battle/shipfile.h"
+
+#include <string>
+
+#include "app/form.h"
+#include "battle/lod.h"
+#include "battle/shiptypes.h"
+#include "platform/fileerror.h"
+#include "platform/files.h"
+#include "platform/gamemath.h"
+#include "platform/surface.h"
+
+// TEMPORARY: canvasrelease is being built on another branch; this weak no-op
+// lets the game link until that lands. Delete it once the real one is merged.
+__attribute__((weak)) void canvasrelease() {}
+
+namespace {
+
+// Ship files are outside input: a value that would index past an array or
+// name a path outside the data folder stops the read at its line.
+[[noreturn]] void fault(const files::TextReader& f, const std::string& what) {
+  throw FileError(f.filename(), f.linenumber(), what);
+}
+
+int count(const files::TextReader& f, int value, int limit, const char* what) {
+  if (value > limit) fault(f, std::string(what) + " " + std::to_string(value) + " above " + std::to_string(limit));
+  return value;
+}
+
+int shotpicture(const files::TextReader& f, int item) {
+  if (!isshotpicture(item)) fault(f, "no shot picture " + std::to_string(item));
+  return item;
+}
+
+// The twelve mount lines of a bank: tubes or cells, angle, radius. All twelve
+// are in the file whatever the bank's count says.
+void readmounts(files::TextReader& f, uint8_t (&slots)[13], uint8_t (&angle)[13], double (&radius)[13],
+                const char* what) {
+  for (int j = 1; j <= 12; ++j) {
+    slots[j] = count(f, f.readbyte(), 5, what);
+    angle[j] = f.readbyte();
+    radius[j] = f.readreal();
+  }
+}
+
+// The file gives one start value for cell [1, 1]; it fills every cell in use.
+template <class Copy>
+void eachinuse(int mounts, const uint8_t (&slots)[13], Copy copy) {
+  for (int j = 1; j <= mounts; ++j)
+    for (int r = 1; r <= slots[j]; ++r) copy(j, r);
+}
+
+void readpulsebank(files::TextReader& f, pulsebank& b) {
+  b.present = f.readbool();
+  b.image = shotpicture(f, f.readbyte());
+  b.shotdamage = f.readbyte();
+  b.emitters = count(f, f.readbyte(), 12, "emitters");
+  b.shotspeed = f.readreal();
+  b.ready[1][1] = f.readbool();
+  b.reload[1][1] = f.readreal();
+  b.reloadtime[1][1] = f.readreal();
+  readmounts(f, b.cells, b.mountangle, b.mountradius, "cells");
+  eachinuse(b.emitters, b.cells, [&b](int j, int r) {
+    b.ready[j][r] = b.ready[1][1];
+    b.reload[j][r] = b.reload[1][1];
+    b.reloadtime[j][r] = b.reloadtime[1][1];
+  });
+}
+
+void readtorpedobank(files::TextReader& f, torpedobank& b) {
+  b.present = f.readbool();
+  b.warheaddamage[1] = f.readint();
+  b.warheaddamage[2] = f.readint();
+  b.launchers = count(f, f.readbyte(), 12, "launchers");
+  b.nextlauncher = f.readbyte();
+  b.torpedospeed = f.readreal();
+  f.readreal();  // not used
+  b.ready[1][1] = f.readbool();
+  b.reloadtimer[1][1] = f.readint();
+  b.reloadtime[1][1][1] = f.readreal();
+  b.reloadtime[2][1][1] = f.readreal();
+  b.hadammo[1][1] = f.readbool();
+  readmounts(f, b.tubes, b.mountangle, b.mountradius, "tubes");
+  eachinuse(b.launchers, b.tubes, [&b](int j, int r) {
+    b.ready[j][r] = b.ready[1][1];
+    b.reloadtimer[j][r] = b.reloadtimer[1][1];
+    b.reloadtime[1][j][r] = b.reloadtime[1][1][1];
+    b.reloadtime[2][j][r] = b.reloadtime[2][1][1];
+    b.hadammo[j][r] = b.hadammo[1][1];
+  });
+}
+
+void readbeams(files::TextReader& f, Tlod& ship) {
+  ship.hasbeams = f.readbool();
+  ship.beamcount = count(f, f.readint(), 20, "beam emitters");
+  for (int i = 1; i <= 20; ++i) {
+    ship.beamcapacity[i] = f.readint();
+    ship.beamarc[i] = f.readbyte();
+    ship.beamangle[i] = f.readbyte();
+    ship.beamradius[i] = f.readint();
+    ship.beamsecondpass[i] = f.readbool();
+  }
+}
+
+}  // namespace
+
+int namepick(uint8_t namecounter, uint8_t nameoffset) {
+  int n = (namecounter + nameoffset) % 256;
+  if (n > 9) n -= 10;
+  return n + 1;
+}
+
+bool isshotpicture(int item) { return (item >= 0 && item <= 6) || item == 19 || item == 21; }
+
+void TForm1::nactilod(Tlod& ship, const std::string& name) {
+  files::TextReader f("\\data\\game\\" + name + ".dat");
+  ship.imageindex = f.readbyte();  // overwritten at set-up
+  ship.turnrate = f.readbyte();
+  ship.maxspeed = f.readreal();
+  ship.minspeed = f.readreal();
+  ship.acceleration = f.readreal();
+  ship.haspulse = f.readbool();
+  f.readbool();  // not used
+  for (int k = 1; k <= 4; ++k) readpulsebank(f, ship.pulsebanks[k]);
+
+  ship.hastorpedoes = f.readbool();
+  ship.torpedolife = f.readint();
+  ship.torpedoammo[1] = f.readint();
+  ship.torpedoammo[2] = f.readint();
+  int torpedotype = f.readbyte();
+  if (torpedotype < 1 || torpedotype > 2) fault(f, "torpedo type " + std::to_string(torpedotype) + " outside 1..2");
+  ship.torpedotype = torpedotype;
+  ship.torpedoimage[1] = shotpicture(f, f.readint());
+  ship.torpedoimage[2] = shotpicture(f, f.readint());
+  for (int k = 1; k <= 4; ++k) readtorpedobank(f, ship.torpedobanks[k]);
+
+  readbeams(f, ship);
+  for (int s = 1; s <= 4; ++s) ship.shields[s] = f.readreal();
+  ship.hull = f.readreal();
+  ship.armour = f.readreal();
+  ship.energy = f.readint();
+  ship.maxenergy = f.readint();
+  ship.race = f.readbyte();
+  ship.hascloak = f.readbool();
+  for (int r = 1; r <= 3; ++r) {
+    ship.trailkind[r] = f.readbyte();
+    ship.traildist[r] = f.readbyte();
+    ship.trailangle[r] = f.readbyte();
+  }
+  ship.sensorrating = f.readbyte();
+  ship.launchbay = f.readbyte();
+  std::string fightertype = f.readline();
+  // The fighter file is "Special\" + this name: it must stay in that folder.
+  if ((ship.launchbay == 1 || !fightertype.empty()) && !files::isplainname(fightertype))
+    fault(f, "fighter type \"" + fightertype + "\" is not a plain file name");
+  ship.fightertype = fightertype;
+  ship.fightercapacity = f.readint();
+  ship.classname = f.readline();
+
+  // A pool shorter than the pick reads past its end: the name stays empty.
+  int n = namepick(namecounter, nameoffset);
+  for (int i = 1; i <= n; ++i) ship.name = f.readline();
+}
+
+int32_t TForm1::nactiprestige(int32_t typlode) {
+  int32_t s = 0;
+  if (typlode == 95) {
+    s = 160;
+  } else if (typlode == 96) {
+    s = 1000;
+  } else if (typlode == 101) {
+    s = 40;
+  } else if (typlode < 0 || typlode > 80) {
+    throw FileError("\\data\\game\\", 0, "no ship file for ship type " + std::to_string(typlode));
+  } else if (pricecached[typlode]) {
+    s = pricecache[typlode];
+  } else {
+    files::TextReader f("\\data\\game\\" + typlodefile(typlode) + ".dat");
+    for (int i = 1; i <= 484; ++i) f.readline();
+    // Rounded at every step, halves to even: not the one rounding of a
+    // ship's prestige value in battle.
+    for (int i = 485; i <= 490; ++i) s = Round(s + f.readreal());
+    switch (typlode) {
+      case 21: case 36: case 49: case 61: s = 40; break;
+      case 65: s = 250000; break;
+      case 67: s = 2000000; break;
+      case 73: s = 120000; break;
+      case 74: s = 4000000; break;
+      default: break;
+    }
+    pricecache[typlode] = s;
+    pricecached[typlode] = true;
+  }
+  canvasrelease();
+  return s;
+}
