@@ -9,13 +9,11 @@ TForm1::TForm1() {
   Timer.OnTimer = [this] { TimerTimer(); };
   Timer.needsactive = true;
   Timer.Enabled = true;  // the form stores it enabled; FormCreate turns it off
+  // The pictures and sounds that come with the form.
+  loadformresources();
 }
 
-void TForm1::FormCreate() {
-  Timer.Enabled = false;
-  app::showcursor(false);
-  menutimer.Enabled = true;
-}
+TForm1::~TForm1() { freeships(*this); }
 
 // Until the front end stands, the menu is a plain screen that Esc leaves.
 void TForm1::menutimerTimer() {

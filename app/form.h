@@ -5,18 +5,60 @@
 #include <cstdint>
 #include <string>
 
+#include "app/catalogue.h"
+#include "battle/battlestate.h"
+#include "battle/mapobjects.h"
+#include "battle/scriptstate.h"
 #include "battle/shiparray.h"
 #include "battle/shipfile.h"
+#include "battle/starfield.h"
+#include "battle/view.h"
+#include "combat/goalstate.h"
+#include "frontend/menustate.h"
+#include "frontend/playerfiles.h"
 #include "platform/app.h"
 
-struct TForm1 : ShipArrayState, ShipFileState {
+struct TForm1 : PictureLists,
+                MenuState,
+                PlayerState,
+                BattleState,
+                ViewState,
+                StarFieldState,
+                MapObjectState,
+                ScriptState,
+                GoalState,
+                ShipArrayState,
+                ShipFileState {
   app::TDXTimer menutimer;  // the front end, every 33 ms
   app::TDXTimer Timer;      // the battle, every 33 ms
 
   TForm1();
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
 
   // Program start and the picture catalogue (app/startup.cpp).
+  void loadformresources();
   void FormCreate();
+  void predspustmenutimer(uint8_t after);
+  void nactizesoub(const std::string& name, int list);
+  void nactiloading(int index);
+  void nactizvuk(const std::string& name);
+
+  // Battle view (battle/view.cpp).
+  void fullscreen(int32_t width, int32_t height, uint8_t layout);
+  void zmenmeritko(uint8_t newz, uint8_t keep);
+  void odectinepritel();
+  void prepoctiobjekty(int32_t dx, int32_t dy);
+  void rescaleobject(Tlod& ship, double f, int z, bool fighter);
+  void rescaleposition(Tlod& ship, double f);
+
+  // Star field and map objects (battle/mapobjects.cpp).
+  void smazmlhoviny();
+
+  // Per-player files (frontend/playerfiles.cpp).
+  void readprestigetemp();
+  void readsettings();
 
   // Front end (frontend/).
   void menutimerTimer();

@@ -1,0 +1,12 @@
+#pragma once
+// Mission goal state kept in the form.
+#include <cstdint>
+
+struct GoalState {
+  double waypointx = 50000, waypointy = 50000;  // parked far away
+  double fleetwaypointx = 0, fleetwaypointy = 0;
+  uint8_t goalsactive = 0, goalsdone = 0;
+  uint8_t goalpending[101] = {};  // 0..100
+  uint8_t failclock = 0, completeclock = 0;
+  int32_t failcounter = 0, completecounter = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// State of the front end kept in the form between ticks.
+#include <cstdint>
+#include <string>
+
+constexpr int folderlistmax = 50;
+
+struct MenuState {
+  uint8_t firstload = 0;   // 1 from program start until the first login tick
+  int32_t menustate = 0;   // 1 splash, 2 login, 3 battle editor, 4 credits
+  uint8_t creditsorder = 0;
+  std::string profily[folderlistmax + 1];  // 1-based
+  int32_t profilycount = 0;
+  std::string bitvy[folderlistmax + 1];  // 1-based
+  int32_t bitvycount = 0;
+  // Battle editor selection.
+  uint8_t znakalpha[8] = {};
+  uint8_t znakselected[8] = {};
+  uint8_t selectedfaction = 0;
+  int32_t selectedtyplode = 0;
+  int32_t maptool = 1;
+  // Mouse latches of the menus.
+  int32_t mousex = 0, mousey = 0;
+  uint8_t mouseleft = 0, mouseright = 0;
+  int32_t mousewheel = 0;
+};
+
+// Builds a name list from a folder: "*.dat" entries of at most 50000 bytes,
+// names cut to 20 characters, at most 50. Returns the count; list is 1-based.
+int32_t buildfolderlist(const std::string& folder, std::string* list);

@@ -1,0 +1,33 @@
+#include "frontend/playerfiles.h"
+
+#include "app/form.h"
+#include "platform/fileerror.h"
+#include "platform/editbox.h"
+#include "platform/files.h"
+
+int32_t checkvalue(int32_t value) {
+  // Wraps like the 32-bit arithmetic it is stored in.
+  return static_cast<int32_t>(static_cast<uint32_t>(value) * 7u + 2417u);
+}
+
+std::string playerfile(const std::string& user, const char* file) {
+  std::string name = user + file;
+  if (!files::isplainname(name) || user.find_first_of("/\\:") != std::string::npos)
+    throw FileError("data\\settings\\" + name, 0, "not a valid user name");
+  return "data\\settings\\" + name;
+}
+
+void TForm1::readprestigetemp() {
+  files::TextReader f(playerfile(UserEdit.Text, "prestigetemp.dat"));
+  prestige = f.readint();
+  prestigecheck = f.readint();
+  enemyrating = f.readint();
+  enemyratingcheck = f.readint();
+  if (prestigecheck != checkvalue(prestige) || prestige < 0) prestige = 0;
+}
+
+void TForm1::readsettings() {
+  files::TextReader f(playerfile(UserEdit.Text, "settings.dat"));
+  soundslevel = f.readbyte();
+  effectslevel = f.readbyte();
+}
