@@ -6,6 +6,9 @@
 
 #include "platform/gamemath.h"
 
+union SDL_Event;
+struct SDL_Renderer;
+
 struct TEdit {
   int Left = 0, Top = 0, Width = 120, Height = 20;
   bool Visible = false;
@@ -14,6 +17,9 @@ struct TEdit {
   int MaxLength = 0;       // 0: no limit
   char PasswordChar = 0;   // 0: the text is shown
   std::function<void(int key)> OnKeyDown;  // virtual-key code of each key typed
+  TColor Color = 16777215;  // the box's background
+  bool LowerCase = false;   // typed letters become lower case
+  int SelStart = 0;         // the caret, in characters from the start
 };
 
 // The three boxes of the form.
@@ -22,3 +28,9 @@ extern TEdit PasswordEdit;
 extern TEdit Edit1;
 void editfocus(TEdit* box);  // nullptr: no box has the focus
 TEdit* editfocused();
+
+// Mouse, key and text events for the boxes; true when a box took the event.
+// Installed as an application event hook.
+bool editevent(const SDL_Event& e);
+// Draws the visible boxes onto the window's copy of the frame (pageflip).
+void editdraw(SDL_Renderer* renderer);

@@ -107,6 +107,13 @@ void inputupdate() {
 
 bool inputstate(int state) { return state >= 0 && state < statecount && keys().states[state]; }
 bool keydown(int key) { return key >= 0 && key < vk::count && keys().down[key]; }
+int virtualkey(int scancode) {
+  for (int key = 1; key < vk::count; ++key)
+    for (SDL_Scancode sc : scancodes(key))
+      if (sc == scancode) return key;
+  return 0;
+}
+
 void setkeysource(KeySource source) { keys().source = std::move(source); }
 
 }  // namespace input

@@ -34,6 +34,8 @@ const int* assignment(int state, int* count);
 void inputupdate();
 bool inputstate(int state);  // of the last poll
 bool keydown(int key);       // one key of the last poll
+// The virtual key of an SDL scancode, 0 when it has none.
+int virtualkey(int scancode);
 
 // A replacement key source: true when the key is held. Empty = the keyboard.
 using KeySource = std::function<bool(int key)>;

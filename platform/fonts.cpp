@@ -1,0 +1,179 @@
+#include "platform/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <unordered_map>
+
+#include "platform/cp1250.h"
+#include "platform/gamemath.h"
+
+namespace {
+
+constexpr int smallpixels = 11;     // the small panel font: 8 points of the default face
+constexpr int smallpitch = 15;      // its line height
+constexpr int minimumpixels = 11;   // tiny sizes stay readable
+constexpr size_t cachepixels = 4 << 20;
+constexpr size_t cacheentries = 4096;
+
+const char* const liberation = "/usr/share/fonts/truetype/liberation/";
+const char* const dejavu = "/usr/share/fonts/truetype/dejavu/";
+
+std::string lower(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) c = static_cast<char>(cp1250lower(static_cast<uint8_t>(c)));
+  return r;
+}
+
+// File of a face in a style (bit 1 bold, bit 2 italic).
+std::string facefile(const std::string& name, int style) {
+  static const char* const serif[4] = {"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
+                                       "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf"};
+  static const char* const condensed[4] = {"DejaVuSansCondensed-Bold.ttf", "DejaVuSansCondensed-Bold.ttf",
+                                           "DejaVuSansCondensed-BoldOblique.ttf",
+                                           "DejaVuSansCondensed-BoldOblique.ttf"};
+  static const char* const sans[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                      "DejaVuSans-BoldOblique.ttf"};
+  std::string n = lower(name);
+  if (n == "timesnewroman" || n == "times new roman") return std::string(liberation) + serif[style & 3];
+  if (n == "haettenschweiler") return std::string(dejavu) + condensed[style & 3];
+  return std::string(dejavu) + sans[style & 3];
+}
+
+bool isdefault(const std::string& name) {
+  std::string n = lower(name);
+  return n != "timesnewroman" && n != "times new roman" && n != "haettenschweiler";
+}
+
+int pixelsize(const TFont& font) {
+  if (isdefault(font.Name) && font.Size <= 8) return smallpixels;
+  int px = font.Size < 0 ? -font.Size : Round(font.Size * 96.0 / 72.0);
+  return std::max(px, minimumpixels);
+}
+
+struct Face {
+  TTF_Font* font = nullptr;
+  int height = 0;
+  int top = 0;  // blank rows above the rendered line
+};
+
+const Face& face(const TFont& f) {
+  static std::map<std::string, Face> faces;
+  int style = f.Style & 3;
+  int px = pixelsize(f);
+  std::string file = facefile(f.Name, style);
+  std::string key = file + "|" + std::to_string(px);
+  auto it = faces.find(key);
+  if (it != faces.end()) return it->second;
+  Face fc;
+  if (!TTF_WasInit() && TTF_Init() != 0) std::fprintf(stderr, "fonts: %s\n", TTF_GetError());
+  fc.font = TTF_OpenFont(file.c_str(), px);
+  if (!fc.font) {
+    // A style file missing: the regular face with a synthetic style.
+    fc.font = TTF_OpenFont(facefile(f.Name, 0).c_str(), px);
+    if (fc.font) TTF_SetFontStyle(fc.font, (style & 1 ? TTF_STYLE_BOLD : 0) | (style & 2 ? TTF_STYLE_ITALIC : 0));
+    else std::fprintf(stderr, "fonts: cannot open %s: %s\n", file.c_str(), TTF_GetError());
+  }
+  if (fc.font) {
+    fc.height = TTF_FontHeight(fc.font);
+    if (isdefault(f.Name) && px == smallpixels) {
+      fc.top = std::max(0, (smallpitch - fc.height) / 2);
+      fc.height = smallpitch;
+    }
+  }
+  return faces.emplace(key, fc).first->second;
+}
+
+uint16_t blend565(TColor fg, TColor bg, int a) {
+  auto mix = [a](int f, int b) { return (f * a + b * (255 - a) + 127) / 255; };
+  return to565(rgbcolor(mix(colorred(fg), colorred(bg)), mix(colorgreen(fg), colorgreen(bg)),
+                        mix(colorblue(fg), colorblue(bg))));
+}
+
+std::shared_ptr<TextImage> render(const Face& fc, TColor fg, TColor bg, const std::string& text) {
+  auto img = std::make_shared<TextImage>();
+  std::string utf8 = cp1250toutf8(text);
+  SDL_Surface* s = TTF_RenderUTF8_Blended(fc.font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return img;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  if (!argb) return img;
+  img->width = argb->w;
+  img->height = fc.height;
+  img->pixels.assign(static_cast<size_t>(img->width) * img->height, to565(bg));
+  uint16_t shade[256];
+  for (int a = 0; a < 256; ++a) shade[a] = blend565(fg, bg, a);
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h && y + fc.top < img->height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    uint16_t* out = &img->pixels[static_cast<size_t>(y + fc.top) * img->width];
+    for (int x = 0; x < argb->w; ++x) out[x] = shade[row[x] >> 24];
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return img;
+}
+
+struct Cache {
+  using Entry = std::pair<std::string, std::shared_ptr<const TextImage>>;
+  std::list<Entry> order;  // most recent first
+  std::unordered_map<std::string, std::list<Entry>::iterator> index;
+  size_t pixels = 0;
+
+  void trim() {
+    while (!order.empty() && (pixels > cachepixels || order.size() > cacheentries)) {
+      pixels -= order.back().second->pixels.size();
+      index.erase(order.back().first);
+      order.pop_back();
+    }
+  }
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+}  // namespace
+
+std::shared_ptr<const TextImage> textimage(const TFont& font, TColor background, const std::string& text) {
+  static const auto none = std::make_shared<const TextImage>();
+  if (text.empty()) return none;
+  const Face& fc = face(font);
+  if (!fc.font) return none;
+  std::string key = facefile(font.Name, font.Style & 3);
+  key += '|' + std::to_string(pixelsize(font)) + '|' + std::to_string(font.Color) + '|' +
+         std::to_string(background) + '|' + text;
+  Cache& c = cache();
+  auto it = c.index.find(key);
+  if (it != c.index.end()) {
+    c.order.splice(c.order.begin(), c.order, it->second);
+    return it->second->second;
+  }
+  std::shared_ptr<const TextImage> img = render(fc, font.Color, background, text);
+  c.order.emplace_front(key, img);
+  c.index[key] = c.order.begin();
+  c.pixels += img->pixels.size();
+  c.trim();
+  return img;
+}
+
+int textwidth(const TFont& font, const std::string& text) {
+  const Face& fc = face(font);
+  if (!fc.font || text.empty()) return 0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(fc.font, cp1250toutf8(text).c_str(), &w, &h);
+  return w;
+}
+
+int textheight(const TFont& font) { return face(font).height; }
+
+void textcacheclear() {
+  Cache& c = cache();
+  c.order.clear();
+  c.index.clear();
+  c.pixels = 0;
+}

@@ -1,0 +1,79 @@
+#include "platform/surface.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/editbox.h"
+
+namespace {
+
+struct Surface {
+  int width = 1024;
+  int height = 768;
+  std::vector<uint16_t> pixels = std::vector<uint16_t>(1024 * 768, 0);
+  // The window's copy; remade when the size or the renderer changes.
+  SDL_Texture* texture = nullptr;
+  SDL_Renderer* owner = nullptr;
+  int texturewidth = 0, textureheight = 0;
+};
+
+Surface& surf() {
+  static Surface s;
+  return s;
+}
+
+bool maketexture(Surface& s, SDL_Renderer* r) {
+  if (s.texture && s.owner == r && s.texturewidth == s.width && s.textureheight == s.height) return true;
+  // A texture of an earlier renderer went with it.
+  if (s.texture && s.owner == r) SDL_DestroyTexture(s.texture);
+  s.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
+  s.owner = r;
+  s.texturewidth = s.width;
+  s.textureheight = s.height;
+  return s.texture != nullptr;
+}
+
+}  // namespace
+
+void drawinitialize(int width, int height) {
+  Surface& s = surf();
+  s.width = std::max(1, width);
+  s.height = std::max(1, height);
+  s.pixels.assign(static_cast<size_t>(s.width) * s.height, 0);
+}
+
+int surfacewidth() { return surf().width; }
+int surfaceheight() { return surf().height; }
+uint16_t* surfacepixels() { return surf().pixels.data(); }
+
+uint16_t to565(TColor c) {
+  return static_cast<uint16_t>(((colorred(c) >> 3) << 11) | ((colorgreen(c) >> 2) << 5) | (colorblue(c) >> 3));
+}
+
+TColor from565(uint16_t p) {
+  // Spread the top bits into the low ones so that white stays 255, 255, 255.
+  int r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+  return rgbcolor((r << 3) | (r >> 2), (g << 2) | (g >> 4), (b << 3) | (b >> 2));
+}
+
+void surfacefill(TColor color) {
+  Surface& s = surf();
+  std::fill(s.pixels.begin(), s.pixels.end(), to565(color));
+}
+
+void pageflip() {
+  SDL_Renderer* r = app::renderer();
+  if (!r) return;
+  Surface& s = surf();
+  if (!maketexture(s, r)) return;
+  SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), s.width * 2);
+  SDL_RenderSetLogicalSize(r, s.width, s.height);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  SDL_RenderCopy(r, s.texture, nullptr, nullptr);
+  editdraw(r);
+  SDL_RenderPresent(r);
+}
