@@ -9,8 +9,6 @@ TForm1::TForm1() {
   Timer.OnTimer = [this] { TimerTimer(); };
   Timer.needsactive = true;
   Timer.Enabled = true;  // the form stores it enabled; FormCreate turns it off
-  // The pictures and sounds that come with the form.
-  loadformresources();
 }
 
 TForm1::~TForm1() { freeships(*this); }

@@ -53,8 +53,20 @@ struct TForm1 : PictureLists,
   void rescaleobject(Tlod& ship, double f, int z, bool fighter);
   void rescaleposition(Tlod& ship, double f);
 
-  // Star field and map objects (battle/mapobjects.cpp).
+  // Star field and background (battle/starfield.cpp).
+  void generujhvezdy();
+  void vykreslihvezdy();
+
+  // Map objects (battle/mapobjects.cpp).
+  void nactimlhoviny();
+  void serad_a_nactimlhoviny();
   void smazmlhoviny();
+
+  // Crew reports and the message log (combat/bridgereports.cpp).
+  void bridgereports(Tlod& ship);
+
+  // Player commands (battle/playercommands.cpp and the files beside it).
+  void playercommands(Tlod& ship);
 
   // Per-player files (frontend/playerfiles.cpp).
   void readprestigetemp();

@@ -8,6 +8,8 @@ int main() {
   TForm1 form;
   Form1 = &form;
   try {
+    // The pictures and sounds that come with the form, then its creation.
+    form.loadformresources();
     form.FormCreate();
   } catch (const std::exception& e) {
     // Nothing can run without the picture catalogue: report and stop.

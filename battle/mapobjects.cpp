@@ -2,5 +2,7 @@
 
 #include "app/form.h"
 
-// Frees the map objects' pictures; filled in with the map objects.
+// Not built yet: placing, loading and freeing the map objects.
+void TForm1::nactimlhoviny() {}
+void TForm1::serad_a_nactimlhoviny() {}
 void TForm1::smazmlhoviny() {}

@@ -10,9 +10,6 @@
 #include "platform/gamemath.h"
 #include "platform/surface.h"
 
-// TEMPORARY: canvasrelease is being built on another branch; this weak no-op
-// lets the game link until that lands. Delete it once the real one is merged.
-__attribute__((weak)) void canvasrelease() {}
 
 namespace {
 
