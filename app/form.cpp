@@ -20,4 +20,3 @@ void TForm1::menutimerTimer() {
   if (input::keydown(vk::ESCAPE)) app::terminate();
 }
 
-void TForm1::TimerTimer() {}

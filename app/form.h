@@ -14,6 +14,8 @@
 #include "battle/starfield.h"
 #include "battle/view.h"
 #include "combat/goalstate.h"
+#include "display/panellayout.h"
+#include "frontend/fleetmap.h"
 #include "frontend/menustate.h"
 #include "frontend/playerfiles.h"
 #include "platform/app.h"
@@ -28,7 +30,9 @@ struct TForm1 : PictureLists,
                 ScriptState,
                 GoalState,
                 ShipArrayState,
-                ShipFileState {
+                ShipFileState,
+                FleetState,
+                PanelLayout {
   app::TDXTimer menutimer;  // the front end, every 33 ms
   app::TDXTimer Timer;      // the battle, every 33 ms
 
@@ -75,8 +79,86 @@ struct TForm1 : PictureLists,
   // Front end (frontend/).
   void menutimerTimer();
 
-  // Battle frame loop (battle/).
+  // Battle frame loop (battle/frameloop.cpp).
   void TimerTimer();
+  void drawfrozen();
+  void runningtick();
+  void playertick(Tlod& player);
+  void shiptick(Tlod& ship, int i);
+  void fightersequence(Tlod& fighter, int j);
+  void drawmapobjects();
+  void endofbattleflags();
+  void missionclock();
+  void panelframe(Tlod& player);
+  bool heldbystasis(const Tlod& ship) const;
+  void creatorframerate();
+
+  // The bearing to the target and the weapon arcs (combat/weaponarcs.cpp).
+  void prepoctitarget(Tlod& ship);
+
+  // Torpedoes (combat/torpedoes.cpp).
+  void updatetorpedoes(Tlod& ship);
+
+  // Pulse weapons (combat/pulses.cpp).
+  void updatepulses(Tlod& ship);
+
+  // Beam weapons and the energy bolt (combat/beams.cpp).
+  void updatebeams(Tlod& ship);
+  void updatelightning(Tlod& ship);
+
+  // Shields, regeneration and damage control (combat/shields.cpp).
+  void updateshields(Tlod& ship);
+  void damagecontrol(Tlod& ship);
+
+  // Tractor beam, warp drive and the nearest-enemy search (combat/tractorwarp.cpp).
+  void updatetractor(Tlod& ship);
+  void updatewarp(Tlod& ship);
+  void nejblizsinepritel(Tlod& ship);
+
+  // Fighter launch (combat/fighterlaunch.cpp).
+  void launchfighters(Tlod& ship, int32_t index);
+
+  // The ship AI (combat/ai.cpp).
+  void lodai(Tlod& ship, int32_t index);
+
+  // Planets as obstacles (combat/planets.cpp).
+  void checkplanets(Tlod& ship);
+
+  // Mission goals (combat/goals.cpp).
+  void checkgoal(Tlod& ship);
+  void dalsigoal();
+
+  // The interface panel (display/panel.cpp).
+  void vykreslipanel(Tlod& ship);
+
+  // The target brackets (display/brackets.cpp).
+  void zamerovaciukazatel();
+
+  // The quote screen (display/quote.cpp).
+  void randomquote();
+
+  // Hit flashes, leak trails, beam-sound stops and destruction (battle/effects.cpp).
+  void hitflashes();
+  void damagetrails();
+  void beamsoundstops();
+  void destruction();
+
+  // The result screens and the mission exit (battle/battleend.cpp).
+  void resultscreens();
+  void missionexit();
+
+  // Automatic re-targeting (battle/retargeting.cpp).
+  void retargeting();
+
+  // The battle-file script (battle/script.cpp).
+  void runscript();
+
+  // Battle set-up (battle/setup.cpp) and the battle start (battle/battlestart.cpp).
+  void readpanellayout();
+  void shipdefaults(Tlod& ship, int k);
+  void vytvorlodezacnihru();
+  void startbattle();
+  void freemenupictures();
 
   // Ship files (battle/shipfile.cpp).
   void nactilod(Tlod& ship, const std::string& name);

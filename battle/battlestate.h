@@ -17,4 +17,5 @@ struct BattleState {
   uint8_t hudmode = 1;  // 1 full panel, 2 reduced, 3 no panel
   uint8_t textfirst = 0;
   uint8_t beamfired[7] = {};  // 1..6
+  int32_t quotenumber = 0;
 };

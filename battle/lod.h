@@ -230,6 +230,10 @@ struct Tlod {
 inline Tlod* targetship(Tlod** slot) { return slot ? *slot : nullptr; }
 inline Tlod* targetship(const Tlod& ship) { return targetship(ship.target); }
 
+// Per cent of the set-up values; a zero base reads as 0 per cent.
+inline double hullpercent(const Tlod& s) { return s.hullpct != 0 ? s.hull / s.hullpct : 0; }
+inline double armourpercent(const Tlod& s) { return s.armourpct != 0 ? s.armour / s.armourpct : 0; }
+
 // Puts a new fighter object into carrier slot j (1..20); the object the slot
 // held before is destroyed.
 void placefighter(Tlod& carrier, int j, Tlod* fighter);

@@ -11,6 +11,9 @@ constexpr int maxfighters = 20;
 
 extern Tlod* lode[maxlode + 1];  // element 0 unused
 
+// The slot of a ship number, or nullptr for a number outside 1..40.
+inline Tlod** lodeslot(int index) { return index >= 1 && index <= maxlode ? &lode[index] : nullptr; }
+
 // Form state of the ship array (TForm1 inherits it).
 struct ShipArrayState {
   uint8_t lodecount = 0;  // every routine that adds a ship keeps it <= maxlode

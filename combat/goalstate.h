@@ -9,4 +9,7 @@ struct GoalState {
   uint8_t goalpending[101] = {};  // 0..100
   uint8_t failclock = 0, completeclock = 0;
   int32_t failcounter = 0, completecounter = 0;
+  uint8_t waypointgoal = 0, primarytargetgoal = 0, protectedgoal = 0;
+  int32_t missionprestige = 0;
+  int32_t currentgoal = 0;
 };

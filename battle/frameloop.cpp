@@ -1,0 +1,413 @@
+// The battle frame loop: one tick of the battle timer. The order of the steps
+// and of the per-object calls is fixed; every routine relies on what the ones
+// before it wrote in the same tick.
+#include <string>
+
+#include "app/form.h"
+#include "battle/frametrace.h"
+#include "battle/lod.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+
+std::vector<FrameCall>* frametrace = nullptr;
+
+namespace {
+
+void trace(const char* routine, const Tlod& object) {
+  if (frametrace) frametrace->push_back({routine, &object});
+}
+
+bool isbioship(const Tlod& s) { return s.classname == "Species Ulveth Bioship"; }
+bool hasbolt(const Tlod& s) { return isbioship(s) || s.classname == "Dholvanek mothership with eyes"; }
+
+template <class F>
+void eachfighter(Tlod& ship, F f) {
+  for (int j = 1; j <= maxfighters; ++j)
+    if (ship.fighterused[j] == 1 && ship.fighters[j]) f(*ship.fighters[j], j);
+}
+
+void drawsprite(TDXImageList& list, const Tlod& s, double x, double y) {
+  spritedrawrotatedalpha(imageitem(list, s.imageindex), Round(x), Round(y), s.width, s.height, 0, 0.5, 0.5,
+                         s.heading, s.alpha);
+}
+
+std::string clocktext(int32_t ticks) {
+  return "REMAINING TIME : " + std::to_string(ticks / 1800) + " : " + std::to_string((ticks / 30) % 60);
+}
+
+TColor clockcolour(int32_t ticks) {
+  if (ticks > 3600) return 16752640;
+  if (ticks > 1800) return 65535;
+  return 255;
+}
+
+}  // namespace
+
+bool TForm1::heldbystasis(const Tlod& s) const {
+  if (s.classname == "Tesmarin class BB-TS") return false;
+  if (s.side == 1) return stasis1 != 0;
+  if (s.side == 2) return stasis2 != 0;
+  return true;
+}
+
+void TForm1::drawmapobjects() {
+  if (effectslevel == 0 || background != "space") return;
+  int z = meritko == 4 ? 2 : meritko == 2 ? 1 : 0;
+  for (int j = 1; j <= 6 && j <= mlhovinycount; ++j) {
+    if (mlhovinyimages < 3 * j) continue;
+    int m = mlhovinylist[j];
+    if (m < 1 || m > mlhovinykinds) continue;
+    TPictureCollectionItem* item = imageitem(ImageListNebulae, 3 * (j - 1) + z);
+    if (!item) continue;
+    spritedraw(item, Round(mlhovinyx[m] - itemwidth(item) / 2.0), Round(mlhovinyy[m] - itemheight(item) / 2.0),
+               0);
+  }
+}
+
+void TForm1::drawfrozen() {
+  if (quotescreen == 1) {
+    randomquote();
+    return;
+  }
+  vykreslihvezdy();
+  canvasrelease();
+  drawmapobjects();
+  for (int i = 1; i <= lodecount; ++i) {
+    Tlod* s = lode[i];
+    if (!s) continue;
+    if (s->hull > 0) drawsprite(ImageListShips, *s, s->x, s->y);
+    eachfighter(*s, [&](Tlod& f, int) {
+      if (f.hull > 0) drawsprite(ImageListFighters, f, f.x, f.y);
+    });
+  }
+  if (showtext)
+    spritedraw(imageitem(ImageListBriefing, 0), Round(surfacewidth() / 2.0) - 320, 100, 0);
+  else
+    spritedraw(imageitem(ImageListPanel, panelitem::paused), Round(surfacewidth() / 2.0) - 168, 350, 0);
+  if (showpicture == 1) spritedraw(imageitem(ImageListBriefing, 1), 295, 120, 0);
+  TCanvas& c = surfacecanvas();
+  c.Font.Color = 16752640;
+  c.Brush.Color = 0;
+  c.Font.Name = "haettenschweiler";
+  c.Font.Size = 10;
+  if (showtext == 1)
+    for (int u = 1; u <= 10; ++u)
+      if (displaytext[u] != "ENDTEXT") canvastextout(230, 355 + 15 * u, displaytext[u]);
+  soundstop(soundfind("tractor"));
+  canvasrelease();
+}
+
+void TForm1::fightersequence(Tlod& f, int j) {
+  bool held = heldbystasis(f);
+  trace("updateshields", f);
+  updateshields(f);
+  if (!held) {
+    trace("damagecontrol", f);
+    damagecontrol(f);
+  }
+  f.beamstart = 1;
+  f.firstpass = 1;
+  if (!held && !isbioship(f)) {
+    trace("updatebeams", f);
+    updatebeams(f);
+  }
+  trace("sprite", f);
+  drawsprite(ImageListFighters, f, f.x, f.y);
+  f.firstpass = 0;
+  if (!held && !isbioship(f)) {
+    trace("updatebeams", f);
+    updatebeams(f);
+  }
+  trace("prepoctitarget", f);
+  prepoctitarget(f);
+  trace("checkplanets", f);
+  checkplanets(f);
+  if (f.hastorpedoes == 1) {
+    trace("updatetorpedoes", f);
+    updatetorpedoes(f);
+  }
+  if (f.haspulse == 1) {
+    trace("updatepulses", f);
+    updatepulses(f);
+  }
+  if (!held) {
+    trace("lodai", f);
+    lodai(f, j);
+  }
+}
+
+void TForm1::playertick(Tlod& p) {
+  int pct = Round(hullpercent(p));
+  if (pct > 10 && p.enginedamage < 4) p.course = p.heading;
+  bool crippled = pct < 10 || p.enginedamage == 4;
+  if (crippled && p.classname != "Quellox class BB-CC" && p.classname != "Tactical Quellox class BB-WS" &&
+      p.atwarp == 0) {
+    if (background != "space") p.hull = 0;
+    p.heading = static_cast<uint8_t>(p.heading + 2);
+    if (p.held == 0) p.speed = 2.0 / meritko;
+  }
+  trace("prepoctitarget", p);
+  prepoctitarget(p);
+  trace("checkplanets", p);
+  checkplanets(p);
+  if (p.hastorpedoes == 1) {
+    trace("updatetorpedoes", p);
+    updatetorpedoes(p);
+  }
+  if (p.haspulse == 1) {
+    trace("updatepulses", p);
+    updatepulses(p);
+  }
+  if (p.launch == 1 && p.launchbay == 1) {
+    if (p.launchcountdown != 0) {
+      --p.launchcountdown;
+    } else {
+      trace("launchfighters", p);
+      launchfighters(p, 1);
+      p.launchcountdown = 80;
+    }
+  }
+  trace("updatewarp", p);
+  updatewarp(p);
+  if (p.race < 7) {
+    trace("updatetractor", p);
+    updatetractor(p);
+  }
+  p.beamstart = 1;
+  p.firstpass = 1;
+  if (!isbioship(p)) {
+    trace("updatebeams", p);
+    updatebeams(p);
+  }
+  if (hasbolt(p)) {
+    trace("updatelightning", p);
+    updatelightning(p);
+  }
+  trace("sprite", p);
+  drawsprite(ImageListShips, p, centerx, centery);
+  p.firstpass = 0;
+  if (!isbioship(p)) {
+    trace("updatebeams", p);
+    updatebeams(p);
+  }
+  trace("updateshields", p);
+  updateshields(p);
+  trace("damagecontrol", p);
+  damagecontrol(p);
+}
+
+void TForm1::shiptick(Tlod& s, int i) {
+  bool held = heldbystasis(s);
+  trace("updateshields", s);
+  updateshields(s);
+  if (!held) {
+    trace("damagecontrol", s);
+    damagecontrol(s);
+  }
+  if (s.atwarp == 0 && !isbioship(s) && s.race < 7) {
+    trace("updatetractor", s);
+    updatetractor(s);
+  }
+  s.beamstart = 1;
+  s.firstpass = 1;
+  if (!held && !isbioship(s)) {
+    trace("updatebeams", s);
+    updatebeams(s);
+  }
+  trace("sprite", s);
+  drawsprite(ImageListShips, s, s.x, s.y);
+  if (!held && hasbolt(s)) {
+    trace("updatelightning", s);
+    updatelightning(s);
+  }
+  s.firstpass = 0;
+  if (!held && !isbioship(s)) {
+    trace("updatebeams", s);
+    updatebeams(s);
+  }
+  trace("prepoctitarget", s);
+  prepoctitarget(s);
+  trace("checkplanets", s);
+  checkplanets(s);
+  if (s.hastorpedoes == 1) {
+    trace("updatetorpedoes", s);
+    updatetorpedoes(s);
+  }
+  if (s.haspulse == 1) {
+    trace("updatepulses", s);
+    updatepulses(s);
+  }
+  if (!held && s.aioff == 0) {
+    trace("lodai", s);
+    lodai(s, i);
+  }
+}
+
+void TForm1::endofbattleflags() {
+  bool ships[3] = {false, false, false}, fighters[3] = {false, false, false};
+  for (int i = 1; i <= lodecount; ++i) {
+    Tlod* s = lode[i];
+    if (!s) continue;
+    if (s->hull > 0 && (s->side == 1 || s->side == 2)) ships[s->side] = true;
+    eachfighter(*s, [&](Tlod& f, int) {
+      if (f.hull > 0 && (f.side == 1 || f.side == 2)) fighters[f.side] = true;
+    });
+  }
+  noenemyships = ships[2] ? 0 : 1;
+  noenemyfighters = fighters[2] ? 0 : 1;
+  noplayerships = ships[1] ? 0 : 1;
+  noplayerfighters = fighters[1] ? 0 : 1;
+}
+
+void TForm1::missionclock() {
+  TCanvas& c = surfacecanvas();
+  c.Brush.Color = 0;
+  c.Font.Name = "haettenschweiler";
+  c.Font.Size = 15;
+  if (failclock == 1 && failcounter > 0) {
+    c.Font.Color = clockcolour(failcounter);
+    canvastextout(800, 560, clocktext(failcounter));
+  }
+  if (completeclock == 1 && completecounter > 0) {
+    c.Font.Color = clockcolour(completecounter);
+    canvastextout(800, 560, clocktext(completecounter));
+  }
+  canvasrelease();
+  c.Font.Name = "default";
+  c.Font.Size = 8;
+}
+
+void TForm1::panelframe(Tlod& p) {
+  TPictureCollectionItem* general = imageitem(ImageListPanel, panelitem::general);
+  if (hudmode != 3) {
+    spritedraw(p.race < 7 ? general : imageitem(ImageListInterfaces, 0), panelx, panely, 0);
+  }
+  if (hudmode < 2 && p.race < 7) {
+    TPictureCollectionItem* left = imageitem(ImageListPanel, panelitem::leftbar);
+    spritedraw(left, panelx - (left ? itemwidth(left) : 0), panely, 0);
+    spritedraw(imageitem(ImageListPanel, panelitem::rightbar), panelx + (general ? itemwidth(general) : 0),
+               panely, 0);
+  }
+  if (hudmode != 3) {
+    TCanvas& c = surfacecanvas();
+    c.Brush.Color = 0;
+    auto readout = [&](double percent, int32_t x, int32_t y) {
+      int a = Round(percent);
+      c.Font.Color = a <= 25 ? 255 : a < 70 ? 65535 : 16752640;
+      std::string text = std::to_string(a) + "%";
+      if (a < 100)
+        canvastextout(panelx + x + 6, panely + y, text);
+      else
+        canvastextout(panelx + x, panely + y, text);
+    };
+    readout(armourpercent(p), armourx, armoury);
+    readout(hullpercent(p), hullx, hully);
+  }
+  canvasrelease();
+  if (hudmode != 3) spritedraw(imageitem(ImageListWireframes, 0), panelx + 165, panely + 32, 0);
+}
+
+void TForm1::runningtick() {
+  Tlod& p = *lode[1];
+  for (int side = 1; side <= 2; ++side) {
+    sidestrength[side] = 0;
+    for (int i = 1; i <= lodecount; ++i)
+      if (lode[i] && lode[i]->side == side && lode[i]->hull > 0)
+        sidestrength[side] = Round(sidestrength[side] + lode[i]->hull + lode[i]->armour);
+  }
+  vykreslihvezdy();
+  odectinepritel();
+  if (hullpercent(p) > 10 && p.enginedamage != 4) p.held = 0;
+  creatorframerate();
+  canvasrelease();
+  drawmapobjects();
+  if (p.trailage[1] < 200 || p.trailage[2] < 200 || p.trailage[3] < 200)
+    p.revealed = 1;
+  else if (p.cloaked == 1 && p.detecttime > 0)
+    p.revealed = 0;
+  if (noenemyships == 0)
+    for (int i = 1; i <= lodecount; ++i) {
+      Tlod* s = lode[i];
+      if (!s || s->revealed != 0) continue;
+      if (--s->detecttime <= 0) s->revealed = 1;
+    }
+  if (stasistimer > 0) --stasistimer;
+  if (stasistimer <= 0) {
+    stasis2 = 0;
+    stasis1 = 0;
+  }
+  checkgoal(p);
+
+  if (p.hull > 0)
+    playertick(p);
+  else
+    p.speed = 0;
+  eachfighter(p, [&](Tlod& f, int j) {
+    if (f.hull > 0) fightersequence(f, j);
+  });
+  for (int i = 2; i <= lodecount; ++i) {
+    Tlod* s = lode[i];
+    if (!s) continue;
+    eachfighter(*s, [&](Tlod& f, int j) {
+      if (f.hull > 0) fightersequence(f, j);
+    });
+    if (s->hull > 0) shiptick(*s, i);
+  }
+
+  hitflashes();
+  damagetrails();
+  if (hudmode != 3) zamerovaciukazatel();
+  endofbattleflags();
+  retargeting();
+
+  bool anytractor = false;
+  for (int i = 1; i <= lodecount; ++i) {
+    Tlod* s = lode[i];
+    if (!s || s->tractoron != 1) continue;
+    anytractor = true;
+    if (Tlod* t = targetship(*s)) t->speed = 0;
+  }
+  if (!anytractor) soundstop(soundfind("tractor"));
+
+  beamsoundstops();
+  destruction();
+  if (noplayerships != 1 && p.hull > 0) bridgereports(p);
+  missionclock();
+
+  if (p.hull <= 0 && enemyescaped == 0 && !(noplayerships == 1 && noplayerfighters == 1)) {
+    TCanvas& c = surfacecanvas();
+    c.Brush.Color = 0;
+    c.Font.Color = 16752640;
+    c.Font.Name = "haettenschweiler";
+    c.Font.Size = 20;
+    canvastextout(Round(surfacewidth() / 2.0) - 78, centery + 160, "OBSERVATION MODE");
+    c.Font.Name = "default";
+    canvasrelease();
+    c.Font.Size = 1;
+  }
+  resultscreens();
+  if (p.hull > 0) panelframe(p);
+  if (noplayerships == 0 || noplayerfighters == 0) vykreslipanel(p);
+  TCanvas& c = surfacecanvas();
+  c.Brush.Color = 65535;
+  c.Font.Color = 0;
+}
+
+void TForm1::TimerTimer() {
+  if (!app::drawready()) return;
+  if (lodecount < 1 || !lode[1]) return;  // no battle to run
+  surfacefill(0);
+  playercommands(*lode[1]);
+  if (frozen == 1)
+    drawfrozen();
+  else
+    runningtick();
+  canvasrelease();
+  pageflip();
+  if (input::inputstate(input::keyaccept) && quotescreen == 1) {
+    quotescreen = 0;
+    frozen = 0;
+  }
+  if (input::inputstate(input::keyquit) && frozen == 1) missionexit();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// A record of the per-object calls of a battle tick, for tests of the order.
+#include <string>
+#include <vector>
+
+struct Tlod;
+
+struct FrameCall {
+  std::string routine;
+  const Tlod* object;
+};
+
+// When set, the frame loop appends every per-object call to it.
+extern std::vector<FrameCall>* frametrace;

@@ -1,0 +1,5 @@
+#include "app/form.h"
+
+// Not built yet: mission goals.
+void TForm1::checkgoal(Tlod&) {}
+void TForm1::dalsigoal() {}
