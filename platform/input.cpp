@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -112,6 +113,30 @@ int virtualkey(int scancode) {
     for (SDL_Scancode sc : scancodes(key))
       if (sc == scancode) return key;
   return 0;
+}
+
+int keyfromname(const std::string& raw) {
+  std::string n;
+  for (char c : raw) n += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  static const struct {
+    const char* name;
+    int key;
+  } named[] = {{"BACKSPACE", vk::BACK}, {"TAB", vk::TAB},       {"RETURN", vk::RETURN}, {"ENTER", vk::RETURN},
+               {"SHIFT", vk::SHIFT},    {"CTRL", vk::CONTROL}, {"ALT", vk::MENU},      {"ESCAPE", vk::ESCAPE},
+               {"ESC", vk::ESCAPE},     {"SPACE", vk::SPACE},  {"PAGEUP", vk::PRIOR},  {"PAGEDOWN", vk::NEXT},
+               {"END", vk::END},        {"HOME", vk::HOME},    {"LEFT", vk::LEFT},     {"UP", vk::UP},
+               {"RIGHT", vk::RIGHT},    {"DOWN", vk::DOWN},    {"INSERT", vk::INSERT}, {"DELETE", vk::DEL},
+               {"DECIMAL", vk::DECIMAL}};
+  for (const auto& k : named)
+    if (n == k.name) return k.key;
+  if (n.size() == 1 && n[0] >= 'A' && n[0] <= 'Z') return vk::letter(n[0]);
+  if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return vk::digit(n[0] - '0');
+  if (n.size() == 7 && n.rfind("NUMPAD", 0) == 0 && n[6] >= '0' && n[6] <= '9') return vk::numpad(n[6] - '0');
+  if (n.size() >= 2 && n.size() <= 3 && n[0] == 'F') {
+    int f = std::atoi(n.c_str() + 1);
+    if (f >= 1 && f <= 12) return vk::f(f);
+  }
+  return -1;
 }
 
 void setkeysource(KeySource source) { keys().source = std::move(source); }

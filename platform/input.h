@@ -4,6 +4,7 @@
 // virtual-key numbers. The key source can be replaced by a script.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace vk {
 constexpr int BACK = 0x08, TAB = 0x09, RETURN = 0x0D, SHIFT = 0x10, CONTROL = 0x11, MENU = 0x12;
@@ -36,6 +37,10 @@ bool inputstate(int state);  // of the last poll
 bool keydown(int key);       // one key of the last poll
 // The virtual key of an SDL scancode, 0 when it has none.
 int virtualkey(int scancode);
+
+// The key of a name such as "SPACE", "NUMPAD8", "F5", "A" or "7" (case does
+// not matter), or -1 for an unknown name.
+int keyfromname(const std::string& name);
 
 // A replacement key source: true when the key is held. Empty = the keyboard.
 using KeySource = std::function<bool(int key)>;

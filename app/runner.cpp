@@ -1,0 +1,165 @@
+#include "app/runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "battle/lod.h"
+#include "platform/app.h"
+#include "platform/fileerror.h"
+#include "platform/files.h"
+#include "platform/gamemath.h"
+#include "platform/input.h"
+#include "platform/surface.h"
+
+KeyScript KeyScript::parse(const std::string& text) {
+  KeyScript script;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::string ticks;
+    if (!(words >> ticks) || ticks[0] == '#') continue;
+    int from = 0, to = 0;
+    char dash = 0;
+    std::istringstream range(ticks);
+    if (!(range >> from) || from < 1) throw std::runtime_error("key script line " + std::to_string(number) + ": bad tick \"" + ticks + "\"");
+    to = from;
+    if (range >> dash) {
+      if (dash != '-' || !(range >> to) || to < from)
+        throw std::runtime_error("key script line " + std::to_string(number) + ": bad tick range \"" + ticks + "\"");
+    }
+    std::string name;
+    while (words >> name) {
+      int key = input::keyfromname(name);
+      if (key < 0) throw std::runtime_error("key script line " + std::to_string(number) + ": unknown key \"" + name + "\"");
+      script.hold(from, to, key);
+    }
+  }
+  return script;
+}
+
+void KeyScript::hold(int fromtick, int totick, int key) { spans_.push_back({fromtick, totick, key}); }
+
+bool KeyScript::held(int tick, int key) const {
+  for (const Span& s : spans_)
+    if (s.key == key && tick >= s.from && tick <= s.to) return true;
+  return false;
+}
+
+BattleRunner::BattleRunner(const RunnerOptions& o) {
+  FleetState fleets;
+  fleets.fleetcount[1] = static_cast<int32_t>(o.fleet1.size());
+  fleets.fleetcount[2] = static_cast<int32_t>(o.fleet2.size());
+  fleets.shipsonmap = static_cast<uint8_t>(o.fleet1.size() + o.fleet2.size());
+  for (size_t i = 0; i < o.fleet1.size() && i < 9; ++i) fleets.fleettypes[1][i + 1] = o.fleet1[i];
+  for (size_t i = 0; i < o.fleet2.size() && i < 9; ++i) fleets.fleettypes[2][i + 1] = o.fleet2[i];
+  bool untargeted = o.targets.size() < o.fleet1.size();
+  for (size_t i = 0; i < o.targets.size() && i < 9; ++i) {
+    fleets.fleettargets[i + 1] = static_cast<uint8_t>(o.targets[i]);
+    if (o.targets[i] == 0) untargeted = true;
+  }
+  // As the editor's START: any ship without a target re-targets them all.
+  if (untargeted && !o.fleet2.empty()) autotarget(fleets);
+  if (o.fleet1.size() > 9 || o.fleet2.size() > 9)
+    throw std::runtime_error("a fleet has more than 9 ships");
+  std::string problem = checkfleet(fleets);
+  if (!problem.empty()) throw std::runtime_error("fleet refused: " + problem);
+
+  app::setinstantsleep(!o.live);
+  form_ = new TForm1;
+  Form1 = form_;
+  try {
+    form_->loadformresources();
+    form_->FormCreate();
+    form_->menutimer.Enabled = false;
+    RandSeed(o.seed);
+    static_cast<FleetState&>(*form_) = fleets;
+    form_->freemenupictures();
+    form_->startbattle();
+  } catch (...) {
+    freeships(*form_);
+    delete form_;
+    Form1 = nullptr;
+    throw;
+  }
+}
+
+BattleRunner::~BattleRunner() {
+  input::setkeysource(nullptr);
+  freeships(*form_);
+  delete form_;
+  Form1 = nullptr;
+}
+
+void BattleRunner::step(const KeyScript& keys) {
+  ++tick_;
+  int t = tick_;
+  input::setkeysource([&keys, t](int key) { return keys.held(t, key); });
+  form_->TimerTimer();
+}
+
+namespace {
+
+void appendship(std::string& out, const char* kind, int slot, int owner, const Tlod& s) {
+  char line[512];
+  const Tlod* t = targetship(s);
+  std::snprintf(line, sizeof line,
+                "%s %d%s%s side %d class \"%s\" x %.3f y %.3f heading %d speed %.3f shields %.1f/%.1f/%.1f/%.1f "
+                "armour %.1f hull %.1f energy %d target %d%s\n",
+                kind, slot, owner ? " of " : "", owner ? std::to_string(owner).c_str() : "", s.side,
+                s.classname.c_str(), s.x, s.y, s.heading, s.speed, s.shields[1], s.shields[2], s.shields[3],
+                s.shields[4], s.armour, s.hull, s.energy, s.targetindex, t ? "" : " (empty)");
+  out += line;
+}
+
+}  // namespace
+
+std::string BattleRunner::state() const {
+  std::string out = "tick " + std::to_string(tick_) + "\n";
+  for (int i = 1; i <= form_->lodecount; ++i) {
+    if (!lode[i]) continue;
+    appendship(out, "ship", i, 0, *lode[i]);
+    for (int j = 1; j <= maxfighters; ++j)
+      if (lode[i]->fighterused[j] == 1 && lode[i]->fighters[j]) appendship(out, "fighter", j, i, *lode[i]->fighters[j]);
+  }
+  return out;
+}
+
+void BattleRunner::savesurface(const std::string& file) {
+  int w = surfacewidth(), h = surfaceheight();
+  int rowbytes = (w * 3 + 3) & ~3;
+  std::vector<unsigned char> data(54 + rowbytes * h, 0);
+  auto put32 = [&](int at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) data[at + i] = (v >> (8 * i)) & 255;
+  };
+  data[0] = 'B';
+  data[1] = 'M';
+  put32(2, data.size());
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, w);
+  put32(22, h);
+  data[26] = 1;
+  data[28] = 24;
+  put32(34, rowbytes * h);
+  const uint16_t* px = surfacepixels();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      TColor c = from565(px[y * w + x]);
+      unsigned char* p = &data[54 + (h - 1 - y) * rowbytes + 3 * x];
+      p[0] = colorblue(c);
+      p[1] = colorgreen(c);
+      p[2] = colorred(c);
+    }
+  std::ofstream f(file, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(data.data()), data.size());
+  if (!f) throw std::runtime_error("cannot write " + file);
+}

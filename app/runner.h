@@ -1,0 +1,65 @@
+#pragma once
+// The headless battle runner: builds a battle from two fleet lists through the
+// game's own start routine, runs ticks of the battle loop with a script of held
+// keys, and prints the state of every ship. Tests, benchmarks and the
+// battlerunner tool all drive the game through it.
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/form.h"
+
+struct RunnerOptions {
+  std::vector<int> fleet1, fleet2;  // ship types; fleet1[0] is the player's ship
+  std::vector<int> targets;         // per player ship, 1-based enemy; empty or 0 = auto-target
+  uint32_t seed = 1;
+  bool live = false;  // a real window at the game's own pace
+};
+
+// Keys held per tick, from lines such as "5 SPACE", "10-40 NUMPAD8 SHIFT" or
+// "# comment". Ticks count from 1.
+class KeyScript {
+ public:
+  KeyScript() = default;
+  // Throws std::runtime_error naming the line for a bad tick or key name.
+  static KeyScript parse(const std::string& text);
+  void hold(int fromtick, int totick, int key);
+  bool held(int tick, int key) const;
+
+ private:
+  struct Span {
+    int from, to, key;
+  };
+  std::vector<Span> spans_;
+};
+
+class BattleRunner {
+ public:
+  // Starts the game's start-up on the data folder beside the program (the
+  // program folder must be set first) and builds the battle. Throws
+  // std::runtime_error for a fleet the check refuses, FileError for data.
+  explicit BattleRunner(const RunnerOptions& options);
+  ~BattleRunner();
+  BattleRunner(const BattleRunner&) = delete;
+  BattleRunner& operator=(const BattleRunner&) = delete;
+
+  TForm1& form() { return *form_; }
+  int tick() const { return tick_; }
+  // Runs one battle tick with the keys the script holds at it.
+  void step(const KeyScript& keys);
+  // One line per ship and fighter: slot, side, class, position, heading,
+  // speed, shields, armour, hull, energy, target.
+  std::string state() const;
+  // Writes the back surface as a 24-bit BMP file.
+  static void savesurface(const std::string& file);
+
+ private:
+  TForm1* form_;
+  int tick_ = 0;
+};
+
+// The battlerunner tool's command line; returns the exit status.
+int runnermain(int argc, char** argv, std::ostream& out, std::ostream& err);
