@@ -91,6 +91,10 @@ void plate(cairo_t* cr, double x, double y, double w, double h, double r, const 
   cairo_stroke(cr);
 }
 
+void platewhole(const Picture& pic, double r, const Palette& p) {
+  plate(pic.cr(), 0.5, 0.5, pic.width() - 1, pic.height() - 1, r, p);
+}
+
 void well(cairo_t* cr, double x, double y, double w, double h, double r, const Palette& p) {
   roundedrect(cr, x, y, w, h, r);
   setcolour(cr, p.well);

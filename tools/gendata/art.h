@@ -59,6 +59,8 @@ const Palette& standardpalette();
 void roundedrect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A raised plate with a vertical gradient, a light top edge and an outline.
 void plate(cairo_t* cr, double x, double y, double w, double h, double r, const Palette& p);
+// Covers the whole picture with one plate.
+void platewhole(const Picture& pic, double r, const Palette& p = standardpalette());
 // A sunken well: dark inside, outlined in the accent at low strength.
 void well(cairo_t* cr, double x, double y, double w, double h, double r, const Palette& p);
 // Radial glow centred at (x, y) from colour c at the centre to nothing at radius.

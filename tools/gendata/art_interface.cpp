@@ -132,15 +132,19 @@ void rivets(cairo_t* cr, double w, double h, const Palette& p) {
   }
 }
 
+// The panel's and the wings' common plate with the accent seam they share along the top.
+void panelplate(const Picture& pic, const Palette& p) {
+  platewhole(pic, 4, p);
+  setcolour(pic.cr(), p.accent, 0.8);
+  cairo_rectangle(pic.cr(), 0, 3, pic.width(), 1);
+  cairo_fill(pic.cr());
+}
+
 void panel(const std::string& name, const Palette& p) {
   Picture pic = canvas(folder + name);
+  panelplate(pic, p);
   cairo_t* cr = pic.cr();
   int w = pic.width(), h = pic.height();
-  plate(cr, 0.5, 0.5, w - 1, h - 1, 4, p);
-  // An accent seam along the top edge, as the wings continue it.
-  setcolour(cr, p.accent, 0.8);
-  cairo_rectangle(cr, 0, 3, w, 1);
-  cairo_fill(cr);
   radar(cr, p);
   schematicwell(cr, p);
   readout(cr, "ARMOUR", armourx, armoury, p);
@@ -159,12 +163,9 @@ void panel(const std::string& name, const Palette& p) {
 
 void wing(const std::string& name, bool left, const Palette& p) {
   Picture pic = canvas(folder + name);
+  panelplate(pic, p);
   cairo_t* cr = pic.cr();
   int w = pic.width(), h = pic.height();
-  plate(cr, 0.5, 0.5, w - 1, h - 1, 4, p);
-  setcolour(cr, p.accent, 0.8);
-  cairo_rectangle(cr, 0, 3, w, 1);
-  cairo_fill(cr);
   // Cooling vents, slanting away from the panel.
   cairo_set_line_width(cr, 3);
   for (int i = 0; i < 9; ++i) {
@@ -185,9 +186,8 @@ void wing(const std::string& name, bool left, const Palette& p) {
 
 void paused() {
   Picture pic = canvas(folder + "paused.bmp");
+  platewhole(pic, 6);
   cairo_t* cr = pic.cr();
-  const Palette& p = standardpalette();
-  plate(cr, 0.5, 0.5, pic.width() - 1, pic.height() - 1, 6, p);
   usefont(cr, Face::condensedbold, 30);
   setcolour(cr, style::amber);
   text(cr, pic.width() / 2.0, 26, "P A U S E D", Align::centre);
@@ -199,10 +199,10 @@ void paused() {
 
 void briefing() {
   Picture pic = canvas(folder + "briefing.bmp");
+  platewhole(pic, 8);
   cairo_t* cr = pic.cr();
   const Palette& p = standardpalette();
-  int w = pic.width(), h = pic.height();
-  plate(cr, 0.5, 0.5, w - 1, h - 1, 8, p);
+  int w = pic.width();
   usefont(cr, Face::condensedbold, 11);
   setcolour(cr, style::amber);
   text(cr, 24, 11, "MISSION BRIEFING");

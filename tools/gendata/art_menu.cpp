@@ -31,10 +31,10 @@ void piece(const std::string& name, char seam) {
 // A block of the left column with a caption and, optionally, a sunken well.
 void block(const std::string& name, const char* caption, double wy, double wh) {
   Picture p = canvas(pavrel + name);
+  platewhole(p, 5);
   cairo_t* cr = p.cr();
   const Palette& pal = standardpalette();
   int w = p.width(), h = p.height();
-  plate(cr, 0.5, 0.5, w - 1, h - 1, 5, pal);
   setcolour(cr, pal.accent, 0.85);
   cairo_rectangle(cr, w - 3, 4, 1, h - 8);
   cairo_fill(cr);
@@ -151,20 +151,18 @@ void mapbracket(const std::string& name, bool left) {
 
 void textright() {
   Picture p = canvas(pavrel + "textright.bmp");
-  cairo_t* cr = p.cr();
-  const Palette& pal = standardpalette();
-  plate(cr, 0.5, 0.5, p.width() - 1, p.height() - 1, 4, pal);
+  platewhole(p, 4);
   // The trough of the scroll bar the editor fills from screen x 973 to 984, y 383 to 586.
-  well(cr, 0.5, 31.5, 13, 207, 2, pal);
+  well(p.cr(), 0.5, 31.5, 13, 207, 2, standardpalette());
   save(p, pavrel + "textright.bmp");
 }
 
 void header(const std::string& name, const char* caption) {
   Picture p = canvas(pavrel + name);
+  platewhole(p, 4);
   cairo_t* cr = p.cr();
   const Palette& pal = standardpalette();
   int w = p.width(), h = p.height();
-  plate(cr, 0.5, 0.5, w - 1, h - 1, 4, pal);
   usefont(cr, Face::condensedbold, 11);
   setcolour(cr, style::amber);
   double tw = text(cr, 14, h / 2.0, caption);
@@ -174,23 +172,26 @@ void header(const std::string& name, const char* caption) {
   save(p, pavrel + name);
 }
 
+// The game's name with a subtitle and a rule under it.
+void titleblock(const std::string& name, double size, double y, const char* subtitle, double subsize, double suby,
+                double ruley) {
+  Picture p = canvas(pavrel + name);
+  platewhole(p, 5);
+  cairo_t* cr = p.cr();
+  usefont(cr, Face::condensedbold, size);
+  setcolour(cr, rgb(220, 236, 248));
+  text(cr, p.width() / 2.0, y, "VOIDFRONT", Align::centre);
+  usefont(cr, Face::condensedbold, subsize);
+  setcolour(cr, style::amber);
+  text(cr, p.width() / 2.0, suby, subtitle, Align::centre);
+  setcolour(cr, style::cyan, 0.85);
+  cairo_rectangle(cr, 14, ruley, p.width() - 28, 1);
+  cairo_fill(cr);
+  save(p, pavrel + name);
+}
+
 void editor() {
-  {
-    // The game's name over the emblem row's corner.
-    Picture p = canvas(pavrel + "lefttopup.bmp");
-    cairo_t* cr = p.cr();
-    plate(cr, 0.5, 0.5, p.width() - 1, p.height() - 1, 5, standardpalette());
-    usefont(cr, Face::condensedbold, 19);
-    setcolour(cr, rgb(220, 236, 248));
-    text(cr, p.width() / 2.0, 48, "VOIDFRONT", Align::centre);
-    usefont(cr, Face::condensedbold, 10);
-    setcolour(cr, style::amber);
-    text(cr, p.width() / 2.0, 72, "FLEET COMMAND", Align::centre);
-    setcolour(cr, style::cyan, 0.85);
-    cairo_rectangle(cr, 14, 88, p.width() - 28, 1);
-    cairo_fill(cr);
-    save(p, pavrel + "lefttopup.bmp");
-  }
+  titleblock("lefttopup.bmp", 19, 48, "FLEET COMMAND", 10, 72, 88);
   piece("topline.bmp", 'b');
   block("lefttopdown.bmp", "SHIPYARD", 0, 0);
   piece("topline2.bmp", 't');
@@ -226,28 +227,13 @@ void editor() {
 void login() {
   block("loginleft.bmp", nullptr, 40, 285);
   block("loginright.bmp", nullptr, 40, 285);
-  {
-    Picture p = canvas(pavrel + "logintop.bmp");
-    cairo_t* cr = p.cr();
-    const Palette& pal = standardpalette();
-    plate(cr, 0.5, 0.5, p.width() - 1, p.height() - 1, 5, pal);
-    usefont(cr, Face::condensedbold, 30);
-    setcolour(cr, rgb(220, 236, 248));
-    text(cr, p.width() / 2.0, 30, "VOIDFRONT", Align::centre);
-    usefont(cr, Face::condensedbold, 11);
-    setcolour(cr, style::amber);
-    text(cr, p.width() / 2.0, 58, "FLEET PERSONNEL IDENTIFICATION", Align::centre);
-    setcolour(cr, pal.accent, 0.85);
-    cairo_rectangle(cr, 10, p.height() - 4, p.width() - 20, 1);
-    cairo_fill(cr);
-    save(p, pavrel + "logintop.bmp");
-  }
+  titleblock("logintop.bmp", 30, 30, "FLEET PERSONNEL IDENTIFICATION", 11, 58, 76);
   {
     // The login button lies at screen x 690-743, y 537-560: here x 361-414.
     Picture p = canvas(pavrel + "loginbottom.bmp");
+  platewhole(p, 4);
     cairo_t* cr = p.cr();
     const Palette& pal = standardpalette();
-    plate(cr, 0.5, 0.5, p.width() - 1, p.height() - 1, 4, pal);
     Palette lit = pal;
     lit.panel = pal.panel.mixed(pal.accent, 0.4);
     plate(cr, 362.5, 2.5, 51, 19, 4, lit);

@@ -77,6 +77,13 @@ Wave beam(double f, double wobble, double seconds, double harmonics) {
   return mix({{&a, 0.55}, {&b, 0.25}, {&n, 0.12}});
 }
 
+// The cloak: a tone and airy noise sliding together, up or down.
+Wave shimmer(double from, double to, uint64_t seed) {
+  Wave tonepart = tone(1.0, glide(from, to), swell(0.1, 0.5), 0.3);
+  Wave air = noise(1.0, glide(from * 2, to * 3.3), swell(0.1, 0.5), seed);
+  return mix({{&tonepart, 0.5}, {&air, 0.3}});
+}
+
 void write(const std::filesystem::path& root, std::string_view name, const Wave& w, double gain, bool looped) {
   std::vector<int16_t> samples(w.size());
   const double fade = 0.01 * rate;  // a one-shot starts and ends at rest: no click
@@ -141,12 +148,8 @@ void gensounds(const std::filesystem::path& root) {
   out("Confirm", c1, 0.5);
   out("Back", tone(0.22, [](double t) { return t < 0.45 ? 880.0 : 587.0; }, swell(0.05, 0.2)), 0.5);
 
-  Wave shimmer = tone(1.0, glide(300, 1200), swell(0.1, 0.5), 0.3);
-  Wave air = noise(1.0, glide(600, 4000), swell(0.1, 0.5), 6);
-  out("CloakEngaged", mix({{&shimmer, 0.5}, {&air, 0.3}}));
-  Wave shimmer2 = tone(1.0, glide(1200, 300), swell(0.1, 0.5), 0.3);
-  Wave air2 = noise(1.0, glide(4000, 600), swell(0.1, 0.5), 7);
-  out("CloakDisengaged", mix({{&shimmer2, 0.5}, {&air2, 0.3}}));
+  out("CloakEngaged", shimmer(300, 1200, 6));
+  out("CloakDisengaged", shimmer(1200, 300, 7));
 
   Wave rise = tone(1.6, glide(120, 900), swell(0.3, 0.15), 0.8);
   Wave rush = noise(1.6, glide(300, 6000), swell(0.5, 0.1), 8);
