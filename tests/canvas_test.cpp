@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "drawtest.h"
+#include "platform/cp1250.h"
 
 using Canvas = DrawTest;
 
@@ -227,4 +228,24 @@ TEST_F(Canvas, CzechLettersAreDrawnAsThemselves) {
   EXPECT_NE(drawn("\xF8"), drawn("r"));
   EXPECT_NE(drawn("\xEC"), drawn("\xF8"));
   EXPECT_EQ(drawn("\xEC"), drawn("\xEC"));
+}
+
+TEST(Cp1250, MapsEveryByteAsWindowsDoesAndBack) {
+  EXPECT_EQ(cp1250toutf8("P\xF8\xEDli\x9A \xE8\xE1st \xF9 \xB4 \x80"), "Příliš část ů ´ €");
+  for (int b = 0; b < 256; ++b) {
+    uint32_t u = cp1250tounicode(static_cast<uint8_t>(b));
+    EXPECT_EQ(unicodetocp1250(u), b) << b;
+  }
+  EXPECT_EQ(utf8tocp1250("Zadej n\xC3\xA1zev \xE6\x97\xA5!"), "Zadej n\xE1zev !");
+  EXPECT_EQ(cp1250lower('Q'), 'q');
+  EXPECT_EQ(cp1250lower(0xD8), 0xF8);  // Ř
+  EXPECT_EQ(cp1250lower(0x8A), 0x9A);  // Š
+  EXPECT_EQ(cp1250lower(0xD7), 0xD7);  // the multiplication sign
+}
+
+TEST_F(Canvas, PresentingWithoutAWindowKeepsTheSurface) {
+  canvaspixel(3, 4, red);
+  pageflip();
+  pageflip();
+  EXPECT_EQ(colorat(3, 4), red);
 }
