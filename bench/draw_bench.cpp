@@ -43,16 +43,18 @@ BENCHMARK(FillAndPresent)->Unit(benchmark::kMillisecond);
 void RotatedAlphaSprites1000(benchmark::State& state) {
   drawinitialize(1024, 768);
   TPictureCollectionItem item = roundsprite();
+  bool opaque = state.range(0) == 1;
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
       int x = (i * 97) % 1024, y = (i * 61) % 768;
-      spritedrawrotatedalpha(&item, x, y, 64, 64, 0, 0.5, 0.5, i * 7, 64 + i % 190);
+      spritedrawrotatedalpha(&item, x, y, 64, 64, 0, 0.5, 0.5, i * 7, opaque ? 255 : 64 + i % 190);
     }
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * 1000);
+  state.SetLabel(opaque ? "alpha 255" : "blended");
 }
-BENCHMARK(RotatedAlphaSprites1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RotatedAlphaSprites1000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Texts200(benchmark::State& state) {
   drawinitialize(1024, 768);
