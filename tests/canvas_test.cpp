@@ -16,20 +16,19 @@ void pens(TColor pen, TColor brush, int width = 1) {
 
 TEST_F(Canvas, RectangleIsOutlinedAndFilledWithoutItsRightAndBottomEdges) {
   pens(red, green);
+  const std::string box =
+      "........\n"
+      ".RRRRR..\n"
+      ".RGGGR..\n"
+      ".RGGGR..\n"
+      ".RRRRR..\n"
+      "........\n";
   canvasrectangle(1, 1, 6, 5);
-  EXPECT_EQ(art(0, 0, 8, 7, rgbw),
-            "........\n"
-            ".RRRRR..\n"
-            ".RGGGR..\n"
-            ".RGGGR..\n"
-            ".RRRRR..\n"
-            "........\n"
-            "........\n");
+  EXPECT_EQ(art(0, 0, 8, 6, rgbw), box);
   // Corners in the other order make the same box.
   surfacefill(0);
   canvasrectangle(6, 5, 1, 1);
-  EXPECT_EQ(art(0, 0, 8, 7, rgbw).substr(9, 9), ".RRRRR..\n");
-  EXPECT_EQ(colorat(6, 4), 0u);
+  EXPECT_EQ(art(0, 0, 8, 6, rgbw), box);
 }
 
 TEST_F(Canvas, WidePenStraddlesTheEdge) {
