@@ -1,7 +1,7 @@
 // The back surface's canvas: integer pixel loops with the semantics of the
-// original drawing component. Shapes are built from row spans: the outline is
-// the shape less its interior eroded by the pen width, the interior takes the
-// brush. Wider pens centre on the shape's edge.
+// Windows canvas the game's drawing was made for. Shapes are built from row
+// spans: the outline is the shape less its interior eroded by the pen width,
+// the interior takes the brush. Wider pens centre on the shape's edge.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -179,7 +179,7 @@ Sweep makesweep(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) 
   sw.ey = cy - (2 * y4 + 1);
   if (sw.sx == 0 && sw.sy == 0) sw.sx = 1;
   if (sw.ex == 0 && sw.ey == 0) sw.ex = 1;
-  // Equal rays make the whole ellipse, as the original component does.
+  // Equal rays make the whole ellipse, as on a Windows canvas.
   sw.all = Sweep::cross(sw.sx, sw.sy, sw.ex, sw.ey) == 0 && sw.sx * sw.ex + sw.sy * sw.ey > 0;
   return sw;
 }
@@ -233,7 +233,7 @@ void rayend(int x1, int y1, int x2, int y2, int px, int py, int& ox, int& oy) {
 TCanvas& surfacecanvas() { return cs().canvas; }
 
 // The drawing is direct, so there is no device context to give back; the
-// call marks the places where the original needed it.
+// call only marks where the game lets go of the canvas before sprites.
 void canvasrelease() {}
 
 void canvasmoveto(int x, int y) {
@@ -291,7 +291,7 @@ void canvastextout(int x, int y, const std::string& text) {
     const uint16_t* src = &img->pixels[static_cast<size_t>(j - y) * w + (x0 - x)];
     std::copy(src, src + (x1 - x0), surfacepixels() + static_cast<size_t>(j) * surfacewidth() + x0);
   }
-  canvasmoveto(x + w, y);  // as the original canvas leaves its pen after the text
+  canvasmoveto(x + w, y);  // a Windows canvas leaves its pen after the text
 }
 
 int canvastextwidth(const std::string& text) { return textwidth(cs().canvas.Font, text); }

@@ -24,6 +24,8 @@ TEdit* const boxes[] = {&UserEdit, &PasswordEdit, &Edit1};
 
 TFont boxfont(const TEdit& b) {
   TFont f;
+  f.Name = b.FontName;
+  f.Size = b.FontSize;
   f.Color = b.FontColor;
   return f;
 }

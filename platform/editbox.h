@@ -18,6 +18,8 @@ struct TEdit {
   char PasswordChar = 0;   // 0: the text is shown
   std::function<void(int key)> OnKeyDown;  // virtual-key code of each key typed
   TColor Color = 16777215;  // the box's background
+  std::string FontName = "default";
+  int FontSize = 8;         // points; negative: pixels high
   bool LowerCase = false;   // typed letters become lower case
   int SelStart = 0;         // the caret, in characters from the start
 };

@@ -43,7 +43,7 @@ void spriteprepare(TPictureCollectionItem& item) {
   d->px.resize(p.pixels.size());
   bool keyed = item.Transparent && p.black.size() == p.pixels.size();
   for (size_t i = 0; i < p.pixels.size(); ++i)
-    d->px[i] = p.pixels[i] | (keyed && p.black[i] ? SpriteData::skip : 0);
+    d->px[i] = SpriteData::spread(p.pixels[i]) | (keyed && p.black[i] ? SpriteData::skip : 0);
   item.prepared = d;
 }
 

@@ -205,3 +205,18 @@ int soundplaying(int item) {
   prune(item);
   return static_cast<int>(mx().items[item].copies.size());
 }
+
+bool soundavailable() {
+  openaudio();
+  return mx().open;
+}
+
+void soundclose() {
+  Mixer& m = mx();
+  soundclear();
+  if (m.open) Mix_CloseAudio();
+  m.open = false;
+  m.tried = false;
+  m.owner.clear();
+  m.chanseq.clear();
+}

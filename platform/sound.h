@@ -13,3 +13,7 @@ void soundvolume(int item, int v);       // 0 full, negative quieter
 void soundplay(int item);
 void soundstop(int item);
 int soundplaying(int item);  // copies playing now
+// Whether a device plays the sounds; without one they are timed silently.
+bool soundavailable();
+// Clears the list and closes the device; the next sound opens it again.
+void soundclose();

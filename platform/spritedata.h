@@ -1,17 +1,21 @@
 #pragma once
 // What sprite drawing keeps per picture item: the pixels and the colour key
-// in one word each, so the inner loops read a single stream.
+// in one word each, so the inner loops read a single stream. The 565 channels
+// are kept apart (green moved up by 16 bits), ready for blending.
 #include <cstdint>
 #include <vector>
 
 #include "platform/imagelist.h"
 
 struct SpriteData {
-  static constexpr uint32_t skip = 0x10000;  // set on keyed-out pixels
+  static constexpr uint32_t skip = 0x80000000u;  // set on keyed-out pixels
+  static constexpr uint32_t channels = 0x07E0F81Fu;
+  static uint32_t spread(uint16_t p) { return (p | static_cast<uint32_t>(p) << 16) & channels; }
+  static uint16_t pack(uint32_t s) { return static_cast<uint16_t>((s & channels) | (s & channels) >> 16); }
   int width = 0, height = 0;
   const uint16_t* source = nullptr;  // the pixels it was made from
   bool transparent = false;
-  std::vector<uint32_t> px;  // RGB 565 in the low half
+  std::vector<uint32_t> px;  // spread pixels
 };
 
 // The item's data, made again when the item changed since it was made.

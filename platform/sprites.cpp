@@ -27,35 +27,41 @@ bool frameof(TPictureCollectionItem* item, int frame, Frame& f) {
   return true;
 }
 
-// 565 with its channels apart, with room for an 8-bit factor each.
-inline uint64_t spread(uint32_t p) {
-  return (p & 0x1F) | (static_cast<uint64_t>(p & 0x7E0) << 16) | (static_cast<uint64_t>(p & 0xF800) << 32);
-}
-
+// Blends with a 5-bit factor (0..32): the spread channels have room for it in
+// one 32-bit word, as 16-bit colour has no finer steps to show anyway.
 inline uint16_t blend(uint16_t dst, uint32_t src, uint32_t a) {
-  uint64_t m = spread(src) * a + spread(dst) * (256 - a);
-  return static_cast<uint16_t>(((m >> 8) & 0x1F) | ((m >> 24) & 0x7E0) | ((m >> 40) & 0xF800));
+  uint32_t m = ((src & SpriteData::channels) * a + SpriteData::spread(dst) * (32 - a)) >> 5;
+  return SpriteData::pack(m);
 }
 
-int64_t floordiv(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+int64_t fixed(double v) {
+  double t = v * 65536.0 + 0.5;
+  auto i = static_cast<int64_t>(t);
+  return i - (static_cast<double>(i) > t);  // floor, without a library call
 }
-int64_t ceildiv(int64_t a, int64_t b) { return -floordiv(-a, b); }
 
-// Steps i with 0 <= start + i * step < limit, narrowed into [lo, hi].
-void clipsteps(int64_t start, int64_t step, int64_t limit, int64_t& lo, int64_t& hi) {
-  if (step == 0) {
-    if (start < 0 || start >= limit) hi = lo - 1;
-    return;
+// One source axis along a destination row: start + i * step must stay in
+// 0 .. limit - 1.
+struct Axis {
+  int64_t step, limit;
+  double inverse;  // 1 / step, for a first guess of the range
+  Axis(int64_t s, int64_t l) : step(s), limit(l), inverse(s ? 1.0 / static_cast<double>(s) : 0) {}
+  bool inside(int64_t start, int64_t i) const {
+    int64_t p = start + i * step;
+    return p >= 0 && p < limit;
   }
-  int64_t a = step > 0 ? ceildiv(-start, step) : ceildiv(limit - 1 - start, step);
-  int64_t b = step > 0 ? floordiv(limit - 1 - start, step) : floordiv(-start, step);
-  lo = std::max(lo, a);
-  hi = std::min(hi, b);
-}
-
-int64_t fixed(double v) { return static_cast<int64_t>(std::floor(v * 65536.0 + 0.5)); }
+  // Narrows [lo, hi] to a close guess; the caller settles the ends exactly.
+  void guess(int64_t start, int64_t& lo, int64_t& hi) const {
+    if (step == 0) {
+      if (start < 0 || start >= limit) hi = lo - 1;
+      return;
+    }
+    double a = static_cast<double>(-start) * inverse, b = static_cast<double>(limit - 1 - start) * inverse;
+    if (a > b) std::swap(a, b);
+    if (a > static_cast<double>(lo)) lo = static_cast<int64_t>(std::min(a, static_cast<double>(hi + 1)));
+    if (b < static_cast<double>(hi)) hi = b < static_cast<double>(lo) ? lo - 1 : static_cast<int64_t>(b) + 1;
+  }
+};
 
 template <bool Blend>
 void maprow(uint16_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Frame& f, uint32_t a) {
@@ -65,15 +71,17 @@ void maprow(uint16_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, 
   const size_t stride = f.stride;
   for (int i = 0; i < n; ++i, uu += duu, vv += dvv) {
     uint32_t p = base[(vv >> 16) * stride + (uu >> 16)];
-    if (p & SpriteData::skip) continue;
-    out[i] = Blend ? blend(out[i], p, a) : static_cast<uint16_t>(p);
+    uint16_t d = out[i];
+    uint16_t s = Blend ? blend(d, p, a) : SpriteData::pack(p);
+    out[i] = (p & SpriteData::skip) ? d : s;
   }
 }
 
 // The frame scaled to w x h, the point at fractions (cx, cy) of it on (x, y),
 // turned by a byte angle clockwise on screen.
 void drawmapped(const Frame& f, int x, int y, int w, int h, double cx, double cy, int angle, int alpha) {
-  if (w <= 0 || h <= 0 || alpha <= 0) return;
+  int a = (std::min(alpha, 255) + 4) >> 3;
+  if (w <= 0 || h <= 0 || a <= 0) return;
   // Cosine and sine in 16.16, so that quarter turns are exact.
   double c = static_cast<double>(fixed(bytecos(angle))) / 65536.0;
   double s = static_cast<double>(fixed(bytesin(angle))) / 65536.0;
@@ -93,22 +101,30 @@ void drawmapped(const Frame& f, int x, int y, int w, int h, double cx, double cy
   int y0 = clampi(std::floor(y + miny) - 1, 0, sh), y1 = clampi(std::ceil(y + maxy) + 1, -1, sh - 1);
   if (x0 > x1 || y0 > y1) return;
   double kx = static_cast<double>(f.w) / w, ky = static_cast<double>(f.h) / h;
-  int64_t du = fixed(c * kx), dv = fixed(-s * ky);
-  int64_t ulimit = static_cast<int64_t>(f.w) << 16, vlimit = static_cast<int64_t>(f.h) << 16;
-  bool opaque = alpha >= 255;
+  // Steps along a row and from row to row; the rows start from the first
+  // one in whole steps, so nothing but the first start is rounded.
+  int64_t du = fixed(c * kx), dv = fixed(-s * ky), dudy = fixed(s * kx), dvdy = fixed(c * ky);
+  Axis ua(du, static_cast<int64_t>(f.w) << 16), va(dv, static_cast<int64_t>(f.h) << 16);
+  double X = x0 + 0.5 - x, Y = y0 + 0.5 - y;
+  int64_t ufirst = fixed(((X * c + Y * s) - left) * kx), vfirst = fixed(((Y * c - X * s) - top) * ky);
+  bool opaque = a >= 32;
   uint16_t* pixels = surfacepixels();
+  const int64_t last = x1 - x0;
   for (int py = y0; py <= y1; ++py) {
-    double X = x0 + 0.5 - x, Y = py + 0.5 - y;
-    int64_t u = fixed(((X * c + Y * s) - left) * kx);
-    int64_t v = fixed(((Y * c - X * s) - top) * ky);
-    int64_t lo = 0, hi = x1 - x0;
-    clipsteps(u, du, ulimit, lo, hi);
-    clipsteps(v, dv, vlimit, lo, hi);
+    int64_t u = ufirst + (py - y0) * dudy, v = vfirst + (py - y0) * dvdy;
+    int64_t lo = 0, hi = last;
+    ua.guess(u, lo, hi);
+    va.guess(v, lo, hi);
+    auto inside = [&](int64_t i) { return ua.inside(u, i) && va.inside(v, i); };
+    while (lo <= hi && !inside(lo)) ++lo;
+    while (lo <= hi && !inside(hi)) --hi;
     if (lo > hi) continue;
+    while (lo > 0 && inside(lo - 1)) --lo;
+    while (hi < last && inside(hi + 1)) ++hi;
     uint16_t* out = pixels + static_cast<size_t>(py) * sw + x0 + lo;
     int n = static_cast<int>(hi - lo + 1);
-    if (opaque) maprow<false>(out, n, u + lo * du, v + lo * dv, du, dv, f, 256);
-    else maprow<true>(out, n, u + lo * du, v + lo * dv, du, dv, f, static_cast<uint32_t>(alpha));
+    if (opaque) maprow<false>(out, n, u + lo * du, v + lo * dv, du, dv, f, 32);
+    else maprow<true>(out, n, u + lo * du, v + lo * dv, du, dv, f, static_cast<uint32_t>(a));
   }
 }
 
@@ -126,7 +142,7 @@ void spritedraw(TPictureCollectionItem* item, int x, int y, int frame) {
     const uint32_t* src = f.base + static_cast<size_t>(py - y) * f.stride + (x0 - x);
     uint16_t* out = pixels + static_cast<size_t>(py) * sw + x0;
     for (int i = 0; i < x1 - x0; ++i)
-      if (!(src[i] & SpriteData::skip)) out[i] = static_cast<uint16_t>(src[i]);
+      if (!(src[i] & SpriteData::skip)) out[i] = SpriteData::pack(src[i]);
   }
 }
 

@@ -17,6 +17,7 @@ struct Surface {
   // The window's copy; remade when the size or the renderer changes.
   SDL_Texture* texture = nullptr;
   SDL_Renderer* owner = nullptr;
+  Uint32 window = 0;  // window ids are never reused, renderer addresses may be
   int texturewidth = 0, textureheight = 0;
 };
 
@@ -26,11 +27,14 @@ Surface& surf() {
 }
 
 bool maketexture(Surface& s, SDL_Renderer* r) {
-  if (s.texture && s.owner == r && s.texturewidth == s.width && s.textureheight == s.height) return true;
+  Uint32 window = SDL_GetWindowID(app::window());
+  bool same = s.texture && s.owner == r && s.window == window;
+  if (same && s.texturewidth == s.width && s.textureheight == s.height) return true;
   // A texture of an earlier renderer went with it.
-  if (s.texture && s.owner == r) SDL_DestroyTexture(s.texture);
+  if (same) SDL_DestroyTexture(s.texture);
   s.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
   s.owner = r;
+  s.window = window;
   s.texturewidth = s.width;
   s.textureheight = s.height;
   return s.texture != nullptr;

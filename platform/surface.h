@@ -23,7 +23,7 @@ void pageflip();
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2 };
 struct TFont {
   std::string Name = "default";
-  int Size = 8;
+  int Size = 8;  // points at 96 dots per inch; negative: pixels
   TColor Color = 0;
   uint8_t Style = 0;  // TFontStyle bits
 };
@@ -55,7 +55,8 @@ int canvastextwidth(const std::string& text);
 int canvastextheight(const std::string& text);
 
 // Sprites. Frames are cut left to right, then top to bottom; a frame past the
-// last draws nothing.
+// last draws nothing. Alpha 0..255 blends in steps of 8 (16-bit colour shows
+// no finer ones); 0 draws nothing, 255 is opaque.
 void spritedraw(TPictureCollectionItem* item, int x, int y, int frame);
 void spritedrawalpha(TPictureCollectionItem* item, int left, int top, int right, int bottom, int frame, int alpha);
 void spritedrawrotated(TPictureCollectionItem* item, int x, int y, int w, int h, int frame, double cx, double cy,

@@ -1,0 +1,129 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/editbox.h"
+#include "platform/input.h"
+#include "platform/surface.h"
+
+namespace {
+
+class EditBoxes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (TEdit* b : {&UserEdit, &PasswordEdit, &Edit1}) *b = TEdit{};
+    editfocus(nullptr);
+    UserEdit.Left = 340, UserEdit.Top = 332, UserEdit.Width = 121, UserEdit.Height = 31;
+    Edit1.Left = 877, Edit1.Top = 734, Edit1.Width = 121, Edit1.Height = 21;
+  }
+  static bool click(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return editevent(e);
+  }
+  static bool type(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+    return editevent(e);
+  }
+  static bool press(SDL_Scancode sc) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = sc;
+    return editevent(e);
+  }
+};
+
+}  // namespace
+
+TEST_F(EditBoxes, AClickOnAVisibleBoxGivesItTheFocus) {
+  UserEdit.Visible = true;
+  EXPECT_FALSE(click(877 + 5, 734 + 5));  // Edit1 is hidden
+  EXPECT_EQ(editfocused(), nullptr);
+  EXPECT_FALSE(type("x"));  // no box takes text without the focus
+  EXPECT_TRUE(click(340, 332));
+  EXPECT_EQ(editfocused(), &UserEdit);
+  EXPECT_FALSE(click(340 + 121, 340));  // right of the box: the focus stays
+  EXPECT_EQ(editfocused(), &UserEdit);
+  Edit1.Visible = true;
+  EXPECT_TRUE(click(990, 750));
+  EXPECT_EQ(editfocused(), &Edit1);
+}
+
+TEST_F(EditBoxes, TypingKeepsWhatWindows1250CanHold) {
+  UserEdit.Visible = true;
+  UserEdit.MaxLength = 8;
+  editfocus(&UserEdit);
+  EXPECT_TRUE(type("Kř\xC3\xA1"));  // Kř and á
+  EXPECT_TRUE(type("\xE6\x97\xA5 x"));  // a CJK sign is dropped
+  EXPECT_EQ(UserEdit.Text, "K\xF8\xE1 x");
+  type("123456");
+  EXPECT_EQ(UserEdit.Text, "K\xF8\xE1 x123");  // at most 8
+}
+
+TEST_F(EditBoxes, EditingKeysMoveTheCaretAndDelete) {
+  UserEdit.Visible = true;
+  editfocus(&UserEdit);
+  type("abcd");
+  press(SDL_SCANCODE_LEFT);
+  press(SDL_SCANCODE_BACKSPACE);  // ab|d
+  EXPECT_EQ(UserEdit.Text, "abd");
+  press(SDL_SCANCODE_HOME);
+  type("X");  // X|abd
+  press(SDL_SCANCODE_DELETE);
+  EXPECT_EQ(UserEdit.Text, "Xbd");
+  press(SDL_SCANCODE_END);
+  press(SDL_SCANCODE_RIGHT);
+  type("!");
+  press(SDL_SCANCODE_HOME);
+  press(SDL_SCANCODE_BACKSPACE);  // nothing before the caret
+  EXPECT_EQ(UserEdit.Text, "Xbd!");
+}
+
+TEST_F(EditBoxes, TheKeyHookGetsVirtualKeysAndPasswordsTurnLowerCase) {
+  PasswordEdit.Visible = true;
+  PasswordEdit.PasswordChar = '*';
+  PasswordEdit.LowerCase = true;
+  std::vector<int> keys;
+  PasswordEdit.OnKeyDown = [&](int key) { keys.push_back(key); };
+  editfocus(&PasswordEdit);
+  press(SDL_SCANCODE_A);
+  type("A\xC5\x98");  // A and Ř
+  press(SDL_SCANCODE_RETURN);
+  EXPECT_EQ(keys, (std::vector<int>{vk::letter('A'), vk::RETURN}));
+  EXPECT_EQ(PasswordEdit.Text, "a\xF8");
+}
+
+TEST_F(EditBoxes, BoxesAreDrawnOverTheWindowNotIntoTheBackSurface) {
+  ASSERT_TRUE(app::init("edit boxes"));
+  drawinitialize(64, 48);
+  surfacefill(rgbcolor(255, 0, 0));
+  Edit1 = TEdit{};
+  Edit1.Left = 8, Edit1.Top = 8, Edit1.Width = 30, Edit1.Height = 12;
+  Edit1.Visible = true;
+  Edit1.Text = "ab";
+  pageflip();
+  std::vector<uint16_t> before(surfacepixels(), surfacepixels() + 64 * 48);
+  EXPECT_EQ(before[10 * 64 + 30], to565(rgbcolor(255, 0, 0)));  // the back surface keeps its content
+  // The window shows the box (white) over the frame (red).
+  SDL_Renderer* r = app::renderer();
+  int ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(r, &ww, &wh);
+  std::vector<uint32_t> window(static_cast<size_t>(ww) * wh);
+  ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, window.data(), ww * 4), 0);
+  auto pixel = [&](int lx, int ly) {  // the middle of a pixel of the logical 64 x 48 picture
+    return window[static_cast<size_t>((ly * wh) / 48 + wh / 96) * ww + (lx * ww) / 64 + ww / 128] & 0xFFFFFF;
+  };
+  EXPECT_EQ(pixel(36, 18), 0xFFFFFFu);
+  EXPECT_EQ(pixel(50, 30), 0xFF0000u);
+  pageflip();
+  EXPECT_EQ(std::vector<uint16_t>(surfacepixels(), surfacepixels() + 64 * 48), before);
+  app::shutdown();
+}

@@ -1,0 +1,133 @@
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/app.h"
+
+#include "platform/fileerror.h"
+#include "platform/sound.h"
+#include "testfolder.h"
+
+// Runs on SDL's dummy audio driver, which plays in real time but silently.
+class Sounds : public TempFolder {
+ protected:
+  void SetUp() override {
+    TempFolder::SetUp();
+    soundclear();
+  }
+  void TearDown() override {
+    soundclear();
+    TempFolder::TearDown();
+  }
+  // A 16-bit mono WAV of silence.
+  void wav(const std::string& name, int ms) {
+    int rate = 22050, n = rate * ms / 1000;
+    std::string s = "RIFF";
+    auto u32 = [&](uint32_t v) { for (int k = 0; k < 4; ++k) s += char((v >> (8 * k)) & 255); };
+    auto u16 = [&](uint16_t v) { s += char(v & 255), s += char(v >> 8); };
+    u32(36 + 2 * n);
+    s += "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    s += "data";
+    u32(2 * n);
+    s += std::string(2 * n, '\0');
+    put(name, s);
+  }
+};
+
+TEST_F(Sounds, CopiesUpToTheLimitThenTheOldestRestarts) {
+  ASSERT_TRUE(soundavailable());  // the dummy driver is a device
+  wav("long.wav", 3000);
+  int limited = soundadd("WarpIn", "long.wav", false, 2);
+  int free = soundadd("Pulse", "long.wav", false, 0);
+  int looped = soundadd("tractor", "long.wav", true, 0);
+  for (int k = 0; k < 3; ++k) soundplay(limited);
+  EXPECT_EQ(soundplaying(limited), 2);
+  for (int k = 0; k < 5; ++k) soundplay(free);
+  EXPECT_EQ(soundplaying(free), 5);
+  soundplay(looped);
+  soundplay(looped);
+  EXPECT_EQ(soundplaying(looped), 1);  // restarted, not doubled
+  soundstop(free);
+  EXPECT_EQ(soundplaying(free), 0);
+  EXPECT_EQ(soundplaying(limited), 2);
+  soundstop(looped);
+  EXPECT_EQ(soundplaying(looped), 0);
+  soundvolume(limited, -10000);
+  soundvolume(limited, 0);
+  EXPECT_EQ(soundplaying(limited), 2);
+}
+
+TEST_F(Sounds, AFinishedCopyIsIdleAndPlaysAgain) {
+  wav("short.wav", 30);
+  int s = soundadd("SensorSweep", "short.wav", false, 1);
+  soundplay(s);
+  EXPECT_EQ(soundplaying(s), 1);
+  for (int k = 0; k < 300 && soundplaying(s) > 0; ++k) SDL_Delay(10);
+  EXPECT_EQ(soundplaying(s), 0);
+  soundplay(s);
+  EXPECT_EQ(soundplaying(s), 1);
+}
+
+TEST_F(Sounds, WhenEveryChannelIsBusyTheOldestSoundGivesWay) {
+  wav("long.wav", 3000);
+  int first = soundadd("Beep", "long.wav", false, 0);
+  int many = soundadd("Pulse", "long.wav", false, 0);
+  soundplay(first);
+  for (int k = 0; k < 200; ++k) soundplay(many);
+  EXPECT_EQ(soundplaying(first), 0);
+  int channels = soundplaying(many);
+  EXPECT_GE(channels, 32);
+  EXPECT_LT(channels, 200);
+  soundplay(first);  // takes the channel of the oldest copy of the other sound
+  EXPECT_EQ(soundplaying(first), 1);
+  EXPECT_EQ(soundplaying(many), channels - 1);
+}
+
+TEST_F(Sounds, FoundByNameWithoutRegardToCase) {
+  wav("a.wav", 10);
+  soundadd("Photonsnd", "a.wav", false, 0);
+  soundadd("Beep", "A.WAV", false, 0);
+  EXPECT_EQ(soundcount(), 2);
+  EXPECT_EQ(soundfind("beep"), 1);
+  EXPECT_EQ(soundfind("PHOTONSND"), 0);
+  EXPECT_EQ(soundfind("Confirm"), -1);
+  soundplay(-1);  // no such item: nothing happens
+  soundplay(7);
+  EXPECT_EQ(soundplaying(7), 0);
+  try {
+    soundadd("X", "sounds\\missing.wav", false, 0);
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file, "sounds\\missing.wav");
+  }
+  EXPECT_EQ(soundcount(), 2);
+}
+
+TEST_F(Sounds, WithoutADeviceTheCopiesAreTimedSilently) {
+  soundclose();
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  std::string driver = saved ? saved : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  uint64_t now = 1000;
+  app::setclock([&] { return now; });
+  wav("w.wav", 500);
+  int s = soundadd("WarpOut", "w.wav", false, 1);
+  int free = soundadd("Exploze", "w.wav", false, 0);
+  EXPECT_FALSE(soundavailable());
+  soundplay(s);
+  soundplay(s);
+  soundplay(free);
+  now += 300;
+  soundplay(free);
+  EXPECT_EQ(soundplaying(s), 1);
+  EXPECT_EQ(soundplaying(free), 2);
+  now += 201;  // the first copy of each has ended
+  EXPECT_EQ(soundplaying(s), 0);
+  EXPECT_EQ(soundplaying(free), 1);
+  app::setclock({});
+  soundclose();
+  if (saved) setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+}
