@@ -78,6 +78,9 @@ struct TForm1 : PictureLists,
 
   // Front end (frontend/).
   void menutimerTimer();
+  void DrawMouseMove(int x, int y);
+  void DrawMouseDown(int button);
+  void DrawMouseWheel(int delta);
 
   // Battle frame loop (battle/frameloop.cpp).
   void TimerTimer();

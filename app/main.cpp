@@ -7,6 +7,8 @@ int main() {
   if (!app::init("Voidfront")) return 1;
   TForm1 form;
   Form1 = &form;
+  app::setmousehandlers({[&](int x, int y) { form.DrawMouseMove(x, y); }, [&](int b) { form.DrawMouseDown(b); },
+                         [&](int d) { form.DrawMouseWheel(d); }});
   try {
     // The pictures and sounds that come with the form, then its creation.
     form.loadformresources();

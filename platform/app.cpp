@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/fileerror.h"
+#include "platform/sound.h"
 
 namespace app {
 namespace {
@@ -106,6 +107,7 @@ bool init(const char* title) {
 
 void shutdown() {
   State& s = st();
+  soundclose();
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.window) SDL_DestroyWindow(s.window);
   s.renderer = nullptr;
