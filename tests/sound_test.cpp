@@ -6,6 +6,7 @@
 
 #include "platform/fileerror.h"
 #include "platform/sound.h"
+#include "datafiles.h"
 #include "testfolder.h"
 
 // Runs on SDL's dummy audio driver, which plays in real time but silently.
@@ -19,20 +20,7 @@ class Sounds : public TempFolder {
     soundclear();
     TempFolder::TearDown();
   }
-  // A 16-bit mono WAV of silence.
-  void wav(const std::string& name, int ms) {
-    int rate = 22050, n = rate * ms / 1000;
-    std::string s = "RIFF";
-    auto u32 = [&](uint32_t v) { for (int k = 0; k < 4; ++k) s += char((v >> (8 * k)) & 255); };
-    auto u16 = [&](uint16_t v) { s += char(v & 255), s += char(v >> 8); };
-    u32(36 + 2 * n);
-    s += "WAVEfmt ";
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    s += "data";
-    u32(2 * n);
-    s += std::string(2 * n, '\0');
-    put(name, s);
-  }
+  void wav(const std::string& name, int ms) { put(name, ::wav(ms)); }
 };
 
 TEST_F(Sounds, CopiesUpToTheLimitThenTheOldestRestarts) {

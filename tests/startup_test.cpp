@@ -1,0 +1,179 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "app/form.h"
+#include "battle/lod.h"
+#include "datafiles.h"
+#include "platform/editbox.h"
+#include "platform/fileerror.h"
+#include "platform/sound.h"
+#include "testfolder.h"
+
+namespace {
+
+// A program folder in which every file the start asks for exists, found by
+// starting the program until it stops asking: the test learns the catalogue
+// from the game instead of restating it.
+class StartUp : public TempFolder {
+ protected:
+  std::vector<std::string> asked;
+
+  void SetUp() override {
+    TempFolder::SetUp();
+    soundclear();
+    for (int attempt = 0; attempt < 400; ++attempt) {
+      TForm1 form;
+      try {
+        form.loadformresources();
+        form.FormCreate();
+        return;
+      } catch (const FileError& e) {
+        asked.push_back(e.file);
+        std::string path = files::resolve(e.file).string();
+        std::string ext = path.substr(path.size() - 4);
+        std::string rel = std::filesystem::relative(path, root).string();
+        put(rel, ext == ".jpg" ? jpeg() : ext == ".wav" ? wav(10) : plainbmp(4, 2, 200, 100, 50));
+      }
+      soundclear();
+    }
+    FAIL() << "the start kept asking for files";
+  }
+  void TearDown() override {
+    soundclear();
+    TempFolder::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(StartUp, FillsEveryListInCatalogueOrderAndRunsTheMenu) {
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  EXPECT_EQ(form.ImageListPanel.count(), 44);
+  EXPECT_EQ(form.ImageListParticles.count(), 49);
+  EXPECT_EQ(form.ImageListLogin.count(), 4);
+  EXPECT_EQ(form.ImageListFighters.count(), 1);
+  EXPECT_EQ(form.ImageListBriefing.count(), 1);
+  EXPECT_EQ(form.ImageListZnaky.count(), 8);
+  EXPECT_EQ(form.ImageListPomObr.count(), 44);
+  EXPECT_EQ(form.ImageListPreviewShips.count(), 81);
+  EXPECT_EQ(soundcount(), 22);
+  EXPECT_EQ(soundfind("exploze"), 12);
+  EXPECT_EQ(form.ImageListParticles[7].PatternWidth, 95);
+  EXPECT_EQ(form.ImageListParticles[22 + 9 + 4].PatternHeight, 13);  // blue smoke, fifth size
+  EXPECT_FALSE(form.ImageListPanel[0].Transparent);
+  EXPECT_TRUE(form.ImageListPanel[2].Transparent);
+  EXPECT_FALSE(form.ImageListPanel[41].Transparent);
+  EXPECT_EQ(form.ImageListPanel[43].PatternHeight, 35);
+  EXPECT_EQ(form.menustate, 1);
+  EXPECT_TRUE(form.menutimer.Enabled);
+  EXPECT_FALSE(form.Timer.Enabled);
+  EXPECT_EQ(form.hudmode, 1);
+  // The first pictures asked for are the form's own, in their order.
+  ASSERT_GE(asked.size(), 3u);
+  EXPECT_EQ(asked[0], "\\data\\game\\builtin\\qnzv2.jpg");
+  EXPECT_EQ(asked[2], "\\data\\game\\builtin\\pointer3.bmp");
+}
+
+TEST_F(StartUp, AFreshInstallWithoutLastDtStartsWithNoUser) {
+  UserEdit.Text = "stale";
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  EXPECT_EQ(UserEdit.Text, "");
+  EXPECT_EQ(form.creditsorder, 0);
+  put("data/profiles/last.dt", "ann\r\n1\r\n");
+  TForm1 again;
+  again.loadformresources();
+  again.FormCreate();
+  EXPECT_EQ(UserEdit.Text, "ann");
+  EXPECT_EQ(again.creditsorder, 1);
+}
+
+TEST_F(StartUp, ARebuildAfterABattleAppendsNothingTwiceAndFreesTheBattle) {
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  // What a battle leaves: menu pictures freed, ships with and without sprites,
+  // battle pictures, goal files.
+  form.freemenupictures();
+  form.lodecount = 3;
+  for (int i = 1; i <= 3; ++i) lode[i] = new Tlod(0, 255, 0, 0);
+  placefighter(*lode[2], 1, new Tlod(0, 255, 0, 0));
+  form.ImageListShips.add();
+  form.ImageListShips.add();
+  form.ImageListWireframes.add();
+  form.ImageListInterfaces.add();
+  form.ImageListBackground.add();
+  put("data/scenarios/mission/goal1.dat", "x");
+  put("data/scenarios/mission/goal100.dat", "x");
+  int before = tlodlive();
+  form.firstload = 0;  // the login cleared it
+  form.menustate = 3;
+  UserEdit.Text = "ann";
+  put("data/settings/annprestigetemp.dat", "500\r\n" + std::to_string(checkvalue(500)) + "\r\n7\r\n0\r\n");
+  put("data/settings/annsettings.dat", "3\r\n2\r\n");
+  form.predspustmenutimer(1);
+  EXPECT_EQ(tlodlive(), before - 4);
+  EXPECT_EQ(form.lodecount, 0);
+  EXPECT_EQ(form.ImageListPanel.count(), 44);
+  EXPECT_EQ(form.ImageListParticles.count(), 49);
+  EXPECT_EQ(form.ImageListPreviewShips.count(), 81);
+  EXPECT_EQ(form.ImageListZnaky.count(), 8);
+  for (TDXImageList* l : {&form.ImageListShips, &form.ImageListWireframes, &form.ImageListInterfaces,
+                          &form.ImageListNebulae, &form.ImageListBackground})
+    EXPECT_EQ(l->count(), 0) << l->name();
+  EXPECT_FALSE(files::fileexists("data\\scenarios\\mission\\goal1.dat"));
+  EXPECT_FALSE(files::fileexists("data\\scenarios\\mission\\goal100.dat"));
+  EXPECT_EQ(form.prestige, 500);
+  EXPECT_EQ(form.enemyrating, 7);
+  EXPECT_EQ(form.soundslevel, 3);
+  EXPECT_EQ(form.effectslevel, 2);
+  UserEdit.Text.clear();
+}
+
+TEST_F(StartUp, BattleFilesAreListedByTheFolderRuleAndSorted) {
+  put("data/scenarios/b.dat", "x");
+  put("data/scenarios/A.dat", "x");
+  put("data/scenarios/c.dat", "x");
+  put("data/scenarios/abcdefghijklmnopqrstu.dat", "x");  // 25 characters
+  put("data/scenarios/huge.dat", std::string(50001, 'x'));
+  put("data/scenarios/notes.txt", "x");
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  ASSERT_EQ(form.bitvycount, 4);
+  EXPECT_EQ(form.bitvy[1], "A.dat");
+  EXPECT_EQ(form.bitvy[2], "abcdefghijklmnopqrst");
+  EXPECT_EQ(form.bitvy[3], "b.dat");
+  EXPECT_EQ(form.bitvy[4], "c.dat");
+}
+
+TEST_F(StartUp, FolderListsStopAtFifty) {
+  for (int i = 0; i < 55; ++i) put("data/profiles/p" + std::to_string(100 + i) + ".dat", "x");
+  std::string list[folderlistmax + 1];
+  EXPECT_EQ(buildfolderlist("\\data\\profiles\\", list), 50);
+  EXPECT_EQ(list[1], "p100.dat");
+  EXPECT_EQ(list[50], "p149.dat");
+}
+
+TEST_F(StartUp, AMissingPictureIsReportedAndTheProgramStops) {
+  // The real program, copied into a folder whose data lacks one picture.
+  std::filesystem::remove(files::resolve("\\data\\menu\\pavrel\\start2.bmp"));
+  std::filesystem::copy_file(VOIDFRONT_BUILD_DIR "/voidfront", root / "voidfront");
+  std::string cmd = "cd / && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + (root / "voidfront").string() + " 2>" +
+                    (root / "err.txt").string();
+  int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_NE(get("err.txt").find("start2.bmp"), std::string::npos) << get("err.txt");
+}
+
+TEST(LoadingPictures, AnIndexOutsideTheTableLeavesOneEmptyItem) {
+  TForm1 form;
+  form.nactiloading(19);
+  ASSERT_EQ(form.ImageListLoading.count(), 1);
+  EXPECT_TRUE(form.ImageListLoading[0].Picture.empty());
+}
