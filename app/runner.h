@@ -36,6 +36,7 @@ class KeyScript {
   std::vector<Span> spans_;
 };
 
+// One battle at a time: the ship array is global.
 class BattleRunner {
  public:
   // Starts the game's start-up on the data folder beside the program (the

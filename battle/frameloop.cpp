@@ -409,5 +409,8 @@ void TForm1::TimerTimer() {
     quotescreen = 0;
     frozen = 0;
   }
-  if (input::inputstate(input::keyquit) && frozen == 1) missionexit();
+  if (input::inputstate(input::keyquit) && frozen == 1) {
+    trace("missionexit", *lode[1]);
+    missionexit();
+  }
 }

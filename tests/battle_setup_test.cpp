@@ -1,0 +1,124 @@
+#include "battle/lod.h"
+#include "battle/setup.h"
+#include "battlefixture.h"
+
+#include <cmath>
+
+#include "platform/gamemath.h"
+
+using BattleSetUp = BattleFixture;
+
+TEST_F(BattleSetUp, FleetsStandInFormationAndEnemiesTargetInRotation) {
+  BattleRunner& r = start({{0, 1, 2}, {3, 4, 5, 7, 8}, {2, 1, 3}, 7});
+  TForm1& f = r.form();
+  ASSERT_EQ(f.lodecount, 8);
+  struct Want {
+    int dx, dy, heading, side, target;
+  } want[] = {{0, 0, 0, 1, 5},      {-400, -300, 0, 1, 4}, {-400, 300, 0, 1, 6},   {800, 1, 128, 2, 1},
+              {1300, -301, 128, 2, 2}, {1300, 301, 128, 2, 3}, {1700, -601, 128, 2, 1}, {1700, 1, 128, 2, 2}};
+  for (int k = 1; k <= 8; ++k) {
+    const Tlod& s = *lode[k];
+    const Want& w = want[k - 1];
+    EXPECT_DOUBLE_EQ(s.x, f.centerx + w.dx) << "ship " << k;
+    EXPECT_DOUBLE_EQ(s.y, f.centery + w.dy) << "ship " << k;
+    EXPECT_EQ(s.heading, w.heading) << "ship " << k;
+    EXPECT_EQ(s.side, w.side) << "ship " << k;
+    EXPECT_EQ(s.targetindex, w.target) << "ship " << k;
+    EXPECT_EQ(s.target, &lode[w.target]) << "ship " << k;
+    EXPECT_EQ(s.imageindex, k - 1);
+  }
+  EXPECT_EQ(f.ImageListShips.count(), 8);
+  EXPECT_EQ(f.ImageListWireframes.count(), 1);
+  EXPECT_EQ(f.ImageListInterfaces.count(), 1);
+  EXPECT_EQ(f.quotescreen, 1);
+  EXPECT_EQ(f.frozen, 1);
+  EXPECT_TRUE(f.Timer.Enabled);
+  EXPECT_FALSE(f.menutimer.Enabled);
+}
+
+TEST_F(BattleSetUp, AMissingTargetGivesEveryPlayerShipTheNextEnemyInTurn) {
+  BattleRunner& r = start({{0, 1}, {3, 4, 5}, {3, 0}, 1});
+  // The editor's rotation from its first start: enemies 1 and 2, after the
+  // player's two ships.
+  EXPECT_EQ(lode[1]->targetindex, 2 + 1);
+  EXPECT_EQ(lode[2]->targetindex, 2 + 2);
+  (void)r;
+}
+
+TEST_F(BattleSetUp, PerShipDefaultsFollowTheShipNumber) {
+  start({{0, 1, 2, 3, 5, 7, 8, 9, 10}, {11}, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 3});
+  const Tlod& tenth = *lode[10];
+  EXPECT_EQ(tenth.rechargeperiod, 1400);
+  EXPECT_EQ(tenth.shieldregen, 20);
+  EXPECT_EQ(lode[1]->rechargeperiod, 950);
+  EXPECT_EQ(lode[1]->shieldregen, 38);
+  EXPECT_DOUBLE_EQ(tenth.hullpct, 2);
+  EXPECT_EQ(tenth.weaponpower + tenth.shieldpower + tenth.enginepower, 10);
+  EXPECT_EQ(tenth.targetsystemname, "Primary hull");
+  EXPECT_EQ(tenth.enginedamage, 1);
+  EXPECT_EQ(tenth.breachcountdown, 310);
+  EXPECT_EQ(tenth.prestigevalue, 700);
+  EXPECT_EQ(lode[1]->startshields, 400);
+}
+
+TEST_F(BattleSetUp, RadiusComesFromTheSpriteAndTheSpecialClasses) {
+  classes[22] = "Quellox class BB-CC";
+  classes[19] = "SB";
+  classes[21] = "TR";
+  start({{0, 22}, {19, 21}, {1, 2}, 1});
+  EXPECT_EQ(lode[1]->radius, 40 / 2 + 10);
+  EXPECT_EQ(lode[2]->radius, Round(std::sqrt(40.0 * 40 + 20 * 20) / 2));
+  EXPECT_EQ(lode[3]->escort, 1);
+  EXPECT_EQ(lode[3]->shieldpower, 6);
+  EXPECT_EQ(lode[3]->enginepower, 0);
+  EXPECT_EQ(lode[4]->weaponpower, 0);
+  EXPECT_EQ(lode[4]->prestigevalue, 40);
+}
+
+TEST_F(BattleSetUp, ATypeWithoutBorrowedPicturesUsesItsOwn) {
+  EXPECT_EQ(shipspritepath(6, false), "\\data\\game\\aldemar\\halvenor");
+  EXPECT_EQ(shipspritepath(6, true), "\\data\\game\\aldemar\\halvenorw");
+  EXPECT_EQ(shipspritepath(78, false), "\\data\\game\\special\\Sellamyrwarship");
+  EXPECT_EQ(shipspritepath(78, true), "\\data\\game\\special\\endgamesellamyrw");
+  EXPECT_EQ(shipspritepath(0, true), "\\data\\game\\Aldemar\\Tervassew");
+}
+
+TEST_F(BattleSetUp, AShipWithNoHullOrArmourShowsZeroPerCent) {
+  lines[0] = {{489, "0"}, {490, "0"}};
+  start({{0}, {1}, {1}, 1});
+  EXPECT_EQ(hullpercent(*lode[1]), 0);
+  EXPECT_EQ(armourpercent(*lode[1]), 0);
+}
+
+TEST(FleetCheck, RefusesWhatCannotBeBuilt) {
+  struct Case {
+    std::vector<int> f1, f2, targets;
+    const char* why;
+  } cases[] = {
+      {{}, {1}, {}, "no player ship"},
+      {{81}, {1}, {1}, "the fighter type"},
+      {{0}, {-1}, {1}, "a negative type"},
+      {{0}, {1, 2}, {3}, "a target past the enemies"},
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1}, {}, "ten ships a side"},
+  };
+  for (const Case& c : cases) {
+    FleetState f;
+    f.fleetcount[1] = static_cast<int>(c.f1.size());
+    f.fleetcount[2] = static_cast<int>(c.f2.size());
+    f.shipsonmap = static_cast<uint8_t>(c.f1.size() + c.f2.size());
+    for (size_t i = 0; i < c.f1.size() && i < 9; ++i) f.fleettypes[1][i + 1] = c.f1[i];
+    for (size_t i = 0; i < c.f2.size() && i < 9; ++i) f.fleettypes[2][i + 1] = c.f2[i];
+    for (size_t i = 0; i < c.f1.size() && i < 9; ++i) f.fleettargets[i + 1] = i < c.targets.size() ? c.targets[i] : 1;
+    EXPECT_NE(checkfleet(f), "") << c.why;
+  }
+  FleetState good;
+  good.fleetcount[1] = good.fleetcount[2] = 1;
+  good.shipsonmap = 2;
+  good.fleettargets[1] = 1;
+  EXPECT_EQ(checkfleet(good), "");
+}
+
+TEST_F(BattleSetUp, TheRunnerRefusesABadFleetBeforeBuildingAnything) {
+  EXPECT_THROW(start({{0}, {1, 2}, {5}, 1}), std::runtime_error);
+  EXPECT_EQ(tlodlive(), 0);
+}
