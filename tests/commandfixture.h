@@ -27,6 +27,18 @@ class Commands : public TempFolder {
   void SetUp() override {
     TempFolder::SetUp();
     input::setkeysource([this](int key) { return keys.count(key) > 0; });
+    makeships();
+  }
+  // A fresh start for the next case of a table: default battle and key
+  // state, the two ships of every test, an empty log.
+  void restart() {
+    freeships(form);
+    static_cast<BattleState&>(form) = BattleState{};
+    static_cast<StarFieldState&>(form) = StarFieldState{};
+    static_cast<CommandState&>(form) = CommandState{};
+    makeships();
+  }
+  void makeships() {
     clearmessages();
     meritko = 1;
     radarscale = 64;
