@@ -41,7 +41,7 @@ TEST_F(Commands, TheStasisFieldCostsItsClassEnergyAndStopsTheEnemy) {
 
 TEST_F(Commands, ASingleTabPressCloaksAndTheShipFadesToFortyFiveInSeventyTicks) {
   player->hascloak = 1;
-  for (int i = 2; i <= 3; ++i) lode[i]->sensorrating = 60;
+  enemy->sensorrating = 60;
   tick({vk::TAB});
   EXPECT_EQ(player->cloaked, 1);
   EXPECT_EQ(player->revealed, 0);
