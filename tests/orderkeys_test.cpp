@@ -1,5 +1,5 @@
 // Weapon orders, the friendly-fire confirmation, the tractor request, the
-// warhead switch and the aiming modes.
+// warhead switch and the toggles with their messages.
 #include <gtest/gtest.h>
 
 #include "commandfixture.h"
@@ -200,19 +200,26 @@ TEST_F(Commands, TheWarheadSwitchReturnsLoadingTorpedoesAndRefillsTheTubes) {
   EXPECT_EQ(player->torpedobanks[2].ready[1][1], 1);
 }
 
-TEST_F(Commands, AimingKeysToggleWithTheirMessages) {
-  tick({vk::letter('S')});
-  EXPECT_EQ(player->torpedoaim, 1);
-  EXPECT_EQ(message1, "Torpedoes manual targeting");
-  tick();
-  tick({vk::letter('S')});
-  EXPECT_EQ(player->torpedoaim, 0);
-  EXPECT_EQ(message1, "Torpedoes automatic targeting");
-  tick({vk::letter('A')});
-  EXPECT_EQ(player->pulseaim, 1);
-  EXPECT_EQ(message1, "Pulse manual targeting");
-  tick();
-  tick({vk::letter('A')});
-  EXPECT_EQ(player->pulseaim, 0);
-  EXPECT_EQ(message1, "Pulse automatic targeting");
+TEST_F(Commands, ToggleKeysPostTheirMessages) {
+  struct Case {
+    int key;
+    uint8_t Tlod::*field;
+    const char* on;
+    const char* off;
+  } cases[] = {
+      {vk::letter('P'), &Tlod::escort, "We are now protecting allied targets, sir.",
+       "We are no longer protecting allied targets, sir."},
+      {vk::letter('S'), &Tlod::torpedoaim, "Torpedoes manual targeting", "Torpedoes automatic targeting"},
+      {vk::letter('A'), &Tlod::pulseaim, "Pulse manual targeting", "Pulse automatic targeting"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.on);
+    tick({c.key});
+    EXPECT_EQ(player->*c.field, 1);
+    EXPECT_EQ(message1, c.on);
+    tick();
+    tick({c.key});
+    EXPECT_EQ(player->*c.field, 0);
+    EXPECT_EQ(message1, c.off);
+  }
 }

@@ -213,13 +213,3 @@ TEST_F(FighterTargets, TheWalkNeverReadsPastSlotTwenty) {
   EXPECT_EQ(player->target, &second.fighters[2]);
   EXPECT_EQ(player->targetfighter, 2);
 }
-
-TEST_F(Commands, ProtectTogglesTheEscortWithItsMessages) {
-  tick({vk::letter('P')});
-  EXPECT_EQ(player->escort, 1);
-  EXPECT_EQ(message1, "We are now protecting allied targets, sir.");
-  tick();
-  tick({vk::letter('P')});
-  EXPECT_EQ(player->escort, 0);
-  EXPECT_EQ(message1, "We are no longer protecting allied targets, sir.");
-}
