@@ -7,6 +7,7 @@
 
 #include "app/catalogue.h"
 #include "battle/battlestate.h"
+#include "battle/commandstate.h"
 #include "battle/mapobjects.h"
 #include "battle/scriptstate.h"
 #include "battle/shiparray.h"
@@ -32,7 +33,8 @@ struct TForm1 : PictureLists,
                 ShipArrayState,
                 ShipFileState,
                 FleetState,
-                PanelLayout {
+                PanelLayout,
+                CommandState {
   app::TDXTimer menutimer;  // the front end, every 33 ms
   app::TDXTimer Timer;      // the battle, every 33 ms
 
@@ -71,6 +73,45 @@ struct TForm1 : PictureLists,
 
   // Player commands (battle/playercommands.cpp and the files beside it).
   void playercommands(Tlod& ship);
+  bool crippledgateopen(const Tlod& ship) const;
+  bool notheld(const Tlod& ship) const;  // by the enemy's stasis field
+  void playersound(const char* name, int32_t volume);
+  bool escapereleasewait();
+  void pausekey();
+  // Display, zoom, HUD and the dead player's view (battle/viewkeys.cpp).
+  void displaykeys(Tlod& ship);
+  void zoomkeys();
+  void hudkeys();
+  void viewscrollkeys(const Tlod& ship);
+  // Targets (battle/targetkeys.cpp).
+  void targetkeys(Tlod& ship);
+  void subsystemkey(Tlod& ship);
+  void nexttargetkey(Tlod& ship);
+  void protectkey(Tlod& ship);
+  void fightertargetkey(Tlod& ship);
+  void nearestkey(Tlod& ship);
+  void adjustsubsystem(Tlod& ship, bool byu);
+  // Fighters and warp (battle/fighterkeys.cpp, battle/warpkeys.cpp).
+  void launchkey(Tlod& ship);
+  void withdrawkey(Tlod& ship);
+  bool warpallowed(const Tlod& ship) const;
+  void warpkey(Tlod& ship);
+  void pursuitkey(Tlod& ship);
+  void emergencywarp(Tlod& ship);
+  // Weapon orders, tractor and warheads (battle/orderkeys.cpp).
+  void orderkeys(Tlod& ship);
+  void firekey(Tlod& ship, bool down, int32_t& counter, uint8_t& flag);
+  void zmenwarheads(Tlod& ship);
+  // Helm, shields and power (battle/helmkeys.cpp).
+  void helmkeys(Tlod& ship);
+  void shieldkeys(Tlod& ship);
+  void powerkeys(Tlod& ship);
+  // Stasis field and cloak (battle/cloakkeys.cpp).
+  void stasiskey(Tlod& ship);
+  void cloakkey(Tlod& ship);
+  void cloakfade(Tlod& ship);
+  void forceddecloak(Tlod& ship);
+  int32_t cloakdetecttime(const Tlod& ship);
 
   // Per-player files (frontend/playerfiles.cpp).
   void readprestigetemp();

@@ -3,6 +3,7 @@
 std::string message1, message2, message3;
 std::string newmessage;
 int32_t messagetime1 = 0, messagetime2 = 0, messagetime3 = 0;
+uint8_t reporttorpedoes = 0;
 
 void postmessage(const std::string& text, MessageTest test) {
   bool pass = true;

@@ -19,3 +19,7 @@ enum class MessageTest {
 // Posts text as the pending message when its test passes.
 void postmessage(const std::string& text, MessageTest test);
 void clearmessages();  // battle set-up: the pending and the visible lines
+
+// Report latch: the secondary torpedo complement is exhausted. Cleared only
+// when the warhead switch selects the primary warheads.
+extern uint8_t reporttorpedoes;

@@ -1,0 +1,138 @@
+#pragma once
+// A form with a few hand-made ships and a scripted keyboard. Each tick holds
+// a set of keys, runs the player's commands once and then moves the posted
+// message into the log, as the crew-report routine does in a running tick.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/form.h"
+#include "combat/messagelog.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+#include "testfolder.h"
+
+class Commands : public TempFolder {
+ protected:
+  TForm1 form;
+  std::set<int> keys;
+  Tlod* player = nullptr;
+  Tlod* enemy = nullptr;
+
+  void SetUp() override {
+    TempFolder::SetUp();
+    input::setkeysource([this](int key) { return keys.count(key) > 0; });
+    makeships();
+  }
+  // A fresh start for the next case of a table: default battle and key
+  // state, the two ships of every test, an empty log.
+  void restart() {
+    freeships(form);
+    static_cast<BattleState&>(form) = BattleState{};
+    static_cast<StarFieldState&>(form) = StarFieldState{};
+    static_cast<CommandState&>(form) = CommandState{};
+    makeships();
+  }
+  void makeships() {
+    clearmessages();
+    meritko = 1;
+    radarscale = 64;
+    player = &addship(1, form.centerx, form.centery);
+    player->turnrate = 4;
+    player->acceleration = 0.5;
+    player->maxspeed = player->basemaxspeed = 8;
+    player->minspeed = -4;
+    player->corepower = 10;
+    player->weaponpower = player->shieldpower = player->enginepower = 3;
+    player->energy = 500;
+    player->torpedotype = 1;
+    enemy = &addship(2, form.centerx + 200, form.centery);
+    aim(2);
+  }
+  void TearDown() override {
+    input::setkeysource(nullptr);
+    freeships(form);
+    clearmessages();
+    soundclear();
+    meritko = 1;
+    TempFolder::TearDown();
+  }
+
+  // A ship 100 % whole with intact systems, appended to the array.
+  Tlod& addship(uint8_t side, double x, double y) {
+    Tlod* s = new Tlod(0, 255, x, y);
+    s->side = side;
+    s->hull = 1000;
+    s->hullpct = 10;
+    s->race = 1;
+    s->enginedamage = s->sensordamage = s->cloakdamage = 1;
+    for (int k = 1; k <= 4; ++k) s->shielddamage[k] = 1;
+    lode[++form.lodecount] = s;
+    return *s;
+  }
+  void aim(int index) {
+    player->targetindex = static_cast<uint8_t>(index);
+    player->target = &lode[index];
+  }
+  void sethull(Tlod& ship, double percent) { ship.hull = percent * ship.hullpct; }
+
+  void tick(std::set<int> held = {}) {
+    keys = std::move(held);
+    form.playercommands(*lode[1]);
+    if (!newmessage.empty()) {
+      message3 = message2;
+      message2 = message1;
+      message1 = newmessage;
+      newmessage.clear();
+    }
+  }
+  void hold(const std::set<int>& held, int ticks) {
+    for (int t = 0; t < ticks; ++t) tick(held);
+  }
+  // The ticks (1-based) out of n on which value() changed during the tick;
+  // prepare() runs before each tick.
+  std::vector<int> actionticks(const std::set<int>& held, int n, const std::function<double()>& value,
+                               const std::function<void()>& prepare = [] {}) {
+    std::vector<int> ticks;
+    for (int t = 1; t <= n; ++t) {
+      prepare();
+      double before = value();
+      tick(held);
+      if (value() != before) ticks.push_back(t);
+    }
+    return ticks;
+  }
+
+  // A three-second silent sound under the given name; its playing copies
+  // count how often it was played.
+  int addsound(const std::string& name) {
+    const uint32_t rate = 8000, bytes = rate * 3;
+    std::string wav = "RIFF";
+    auto u32 = [&](uint32_t v) {
+      for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 255);
+    };
+    auto u16 = [&](uint16_t v) {
+      wav += static_cast<char>(v & 255);
+      wav += static_cast<char>(v >> 8);
+    };
+    u32(36 + bytes);
+    wav += "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate);
+    u16(1);
+    u16(8);
+    wav += "data";
+    u32(bytes);
+    wav += std::string(bytes, static_cast<char>(128));
+    put(name + ".wav", wav);
+    return soundadd(name, name + ".wav", false, 0);
+  }
+};
