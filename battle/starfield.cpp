@@ -97,10 +97,13 @@ void TForm1::vykreslihvezdy() {
     for (int k = 1; k <= 9; ++k) {
       backgroundx[k] += vx;
       backgroundy[k] += vy;
+      // Three tiles span more than the screen, so a tile that jumped off the
+      // left edge waits beyond the right one; only a tile moving right may
+      // jump back, or it would undo its own jump and leave a gap.
       if (backgroundx[k] + tilew < 0) backgroundx[k] += 3 * tilew;
-      if (backgroundx[k] > screenwidth) backgroundx[k] -= 3 * tilew;
+      if (backgroundx[k] > screenwidth && vx > 0) backgroundx[k] -= 3 * tilew;
       if (backgroundy[k] + tileh < 0) backgroundy[k] += 3 * tileh;
-      if (backgroundy[k] > screenheight) backgroundy[k] -= 3 * tileh;
+      if (backgroundy[k] > screenheight && vy > 0) backgroundy[k] -= 3 * tileh;
       spritedraw(imageitem(ImageListBackground, 0), R(backgroundx[k]), R(backgroundy[k]), 0);
     }
   }
