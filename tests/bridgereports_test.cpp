@@ -195,9 +195,6 @@ TEST_P(SingleReports, PostTheirText) {
   EXPECT_EQ(message1, GetParam().text);
 }
 
-const char* const tractorfar = "We are not in range to use tractor beam";
-const char* const tractorpower = "Not enough energy for tractor beam";
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleReports,
     ::testing::Values(
@@ -233,46 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
                      p.revealed = 1;
                    },
                    "We have been revealed!!"},
-        ReportCase{"TractorEmitterDestroyed",
-                   [](Tlod& p, Tlod&) {
-                     p.tractorkey = 1;
-                     p.tractordamage = 4;
-                   },
-                   "Our tractor beam emitor has been destroyed."},
-        ReportCase{"TractorOutOfRange",
-                   [](Tlod& p, Tlod& t) {
-                     p.tractorkey = 1;
-                     t.x = p.x + 1000.5;
-                   },
-                   tractorfar},
-        ReportCase{"TractorAtExactlyTheRange",
-                   [](Tlod& p, Tlod& t) {
-                     p.tractorkey = 1;
-                     t.x = p.x + 1000;
-                   },
-                   ""},
-        ReportCase{"TractorRangeShrinksWithTheZoom",
-                   [](Tlod& p, Tlod& t) {
-                     p.tractorkey = 1;
-                     t.y = p.y + 600;
-                     meritko = 2;
-                   },
-                   tractorfar},
-        ReportCase{"TractorWithoutEnergyWinsOverRange",
-                   [](Tlod& p, Tlod& t) {
-                     p.tractorkey = 1;
-                     p.energy = 9;
-                     t.x = p.x + 2000;
-                   },
-                   tractorpower},
-        ReportCase{"TractorOnAHiddenTarget",
-                   [](Tlod& p, Tlod& t) {
-                     p.tractorkey = 1;
-                     p.energy = 0;
-                     t.cloaked = 1;
-                     t.alpha = 50;
-                   },
-                   ""},
         ReportCase{"TargetHullAtExactlyZero", [](Tlod&, Tlod& t) { t.hull = 0; }, ""},
         ReportCase{"TargetHullBelowZero", [](Tlod&, Tlod& t) { t.hull = -1; }, "Target destroyed"},
         ReportCase{"NoTargetOnlyOwnReports",
@@ -283,6 +240,41 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Our armour at 50%"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+
+// The player orders the tractor beam at a target dx, dy away.
+struct TractorCase {
+  uint8_t damage;
+  double dx, dy;
+  uint8_t zoom;
+  int32_t energy;
+  uint8_t targetalpha;
+  std::string text;
+};
+class Tractor : public BridgeReports, public ::testing::WithParamInterface<TractorCase> {};
+
+TEST_P(Tractor, ReportsWhyTheBeamCannotHold) {
+  const TractorCase c = GetParam();
+  p->tractorkey = 1;
+  p->tractordamage = c.damage;
+  p->energy = c.energy;
+  t->x = p->x + c.dx;
+  t->y = p->y + c.dy;
+  t->alpha = c.targetalpha;
+  t->cloaked = c.targetalpha < 100;  // a hidden target is cloaking, not decloaking
+  meritko = c.zoom;
+  tick();
+  EXPECT_EQ(message1, c.text);
+}
+
+const char* const tractorfar = "We are not in range to use tractor beam";
+const char* const tractorpower = "Not enough energy for tractor beam";
+INSTANTIATE_TEST_SUITE_P(
+    Orders, Tractor,
+    ::testing::Values(TractorCase{4, 100, 0, 1, 100, 255, "Our tractor beam emitor has been destroyed."},
+                      TractorCase{1, 1000.5, 0, 1, 100, 255, tractorfar}, TractorCase{1, 1000, 0, 1, 100, 255, ""},
+                      TractorCase{1, 0, 600, 2, 100, 255, tractorfar},
+                      TractorCase{1, 2000, 0, 1, 9, 255, tractorpower},  // the later report wins
+                      TractorCase{1, 2000, 0, 1, 0, 50, ""}));
 
 TEST_F(BridgeReports, AVisibleReportComesAgainOnlyAfterItsLineExpired) {
   t->corepower = 0;
