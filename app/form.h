@@ -63,9 +63,6 @@ struct TForm1 : PictureLists,
   void smazmlhoviny();
   // No map objects: every kind absent and parked far away.
   void clearmapobjects();
-  // List entries 1..6 with their pictures loaded, at the current zoom; only in
-  // open space with effects on.
-  void drawmapobjects();
 
   // Crew reports and the message log (combat/bridgereports.cpp).
   void bridgereports(Tlod& ship);

@@ -1,5 +1,5 @@
-// Map objects: their random placement, the loading of their three pictures
-// (one per zoom) and the drawing rule that every screen showing them shares.
+// Map objects: their random placement and the loading of their three
+// pictures, one per zoom.
 #include "battle/mapobjects.h"
 
 #include <algorithm>
@@ -8,10 +8,8 @@
 #include <utility>
 
 #include "app/form.h"
-#include "battle/view.h"
 #include "platform/gamemath.h"
 #include "platform/imagelist.h"
-#include "platform/surface.h"
 
 namespace {
 
@@ -32,9 +30,6 @@ double distance(double x1, double y1, double x2, double y2) {
 }
 
 bool validkind(int kind) { return kind >= 1 && kind <= mlhovinykinds; }
-
-// Zoom step of a divisor: 0, 1, 2 for zoom 1, 2, 4.
-int zoomstep(int z) { return z == 4 ? 2 : z == 2 ? 1 : 0; }
 
 }  // namespace
 
@@ -107,15 +102,4 @@ void TForm1::serad_a_nactimlhoviny() {
 void TForm1::smazmlhoviny() {
   for (int i = 0; i < mlhovinyimages; ++i) ImageListNebulae.remove(0);
   mlhovinyimages = 0;
-}
-
-void TForm1::drawmapobjects() {
-  if (effectslevel == 0 || background != "space") return;
-  for (int j = 1; j <= mlhovinydrawn; ++j) {
-    if (mlhovinyimages < 3 * j) continue;
-    const int m = mlhovinylist[j];
-    if (!validkind(m)) continue;
-    TPictureCollectionItem* item = imageitem(ImageListNebulae, 3 * (j - 1) + zoomstep(meritko));
-    spritedraw(item, R(mlhovinyx[m] - itemwidth(item) / 2.0), R(mlhovinyy[m] - itemheight(item) / 2.0), 0);
-  }
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 constexpr int mlhovinykinds = 21;
-constexpr int mlhovinydrawn = 6;  // list entries past the sixth are never drawn
 constexpr double mlhovinyabsent = 50000;  // position of a kind not on the map
 
 struct MapObjectState {

@@ -11,7 +11,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "testfolder.h"
-#include "testmedia.h"
+#include "datafiles.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ class BridgeReports : public TempFolder {
   }
   // A sound of the list, long enough to be still playing when counted.
   int addsound(const char* name) {
-    testmedia::writewav(root / (std::string(name) + ".wav"), 10000);
+    put(std::string(name) + ".wav", wav(10000));
     return soundadd(name, std::string(name) + ".wav", false, 0);
   }
 };

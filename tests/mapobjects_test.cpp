@@ -6,12 +6,10 @@
 
 #include "app/form.h"
 #include "battle/mapobjects.h"
-#include "battle/view.h"
 #include "platform/fileerror.h"
 #include "platform/gamemath.h"
-#include "platform/surface.h"
 #include "testfolder.h"
-#include "testmedia.h"
+#include "jpegpicture.h"
 
 namespace {
 
@@ -29,16 +27,17 @@ class MapObjects : public TempFolder {
     TempFolder::SetUp();
     meritko = 1;
     for (int k = 1; k <= mlhovinykinds; ++k)
-      for (int z = 0; z < 3; ++z) testmedia::writejpeg(file(k, z), picturewidth(k, z), pictureheight(z), bright);
+      for (int z = 0; z < 3; ++z) writepicture(k, z);
   }
   void TearDown() override {
     meritko = 1;
     TempFolder::TearDown();
   }
-  std::filesystem::path file(int kind, int z) {
+  static std::string file(int kind, int z) {
     static const char* const suffix[3] = {"", "2", "3"};
-    return root / "data" / "game" / "mapobjects" / (std::string(mlhovinybase(kind)) + suffix[z] + ".jpg");
+    return std::string("data/game/mapobjects/") + mlhovinybase(kind) + suffix[z] + ".jpg";
   }
+  void writepicture(int kind, int z) { put(file(kind, z), jpegpicture(picturewidth(kind, z), pictureheight(z), [](int, int) { return bright; })); }
   // Puts the kinds on the map in the given (unsorted) order, as the script does.
   void place(const std::vector<int>& kinds) {
     form.clearmapobjects();
@@ -165,63 +164,20 @@ TEST_F(MapObjects, ListEntryJOwnsItemsFrom3jMinus3) {
 }
 
 TEST_F(MapObjects, AMissingPictureLeavesNoPicturesBehind) {
-  std::filesystem::remove(file(12, 1));
+  std::filesystem::remove(root / file(12, 1));
   place({19, 3, 12, 7});
   EXPECT_THROW(form.serad_a_nactimlhoviny(), FileError);
   EXPECT_EQ(form.mlhovinyimages, 0);
   EXPECT_EQ(form.ImageListNebulae.count(), 0);
 
   // The next battle's pictures land on their own items.
-  testmedia::writejpeg(file(12, 1), picturewidth(12, 1), pictureheight(1), bright);
+  writepicture(12, 1);
   form.smazmlhoviny();
   place({12, 5});
   form.serad_a_nactimlhoviny();
   ASSERT_EQ(form.ImageListNebulae.count(), 6);
   EXPECT_EQ(kindofitem(0, 0), 5);
   EXPECT_EQ(kindofitem(4, 1), 12);
-}
-
-// Kinds 1..7 on one row; zoom 2 draws each one's zoom-2 picture centred on it.
-TEST_F(MapObjects, OnlyTheFirstSixEntriesAreDrawnAtTheCurrentZoom) {
-  place({7, 6, 5, 4, 3, 2, 1});
-  for (int k = 1; k <= 7; ++k) {
-    form.mlhovinyx[k] = 100.0 * k + 0.5;
-    form.mlhovinyy[k] = 300;
-  }
-  form.serad_a_nactimlhoviny();
-  form.effectslevel = 1;
-  drawinitialize(1024, 768);
-  meritko = 2;
-  const uint16_t black = 0;
-  auto pixel = [](int x, int y) { return surfacepixels()[static_cast<size_t>(y) * surfacewidth() + x]; };
-  auto drawn = [&](int k) {
-    const int w = picturewidth(k, 1), h = pictureheight(1);
-    const int left = R(100.0 * k + 0.5 - w / 2.0), top = R(300 - h / 2.0);
-    return pixel(left, top) != black && pixel(left + w - 1, top + h - 1) != black && pixel(left - 1, top) == black &&
-           pixel(left + w, top) == black && pixel(left, top - 1) == black && pixel(left, top + h) == black;
-  };
-
-  surfacefill(0);
-  form.drawmapobjects();
-  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(drawn(k)) << k;
-  EXPECT_EQ(pixel(700, 300), black) << "the seventh entry, a planet, is not drawn";
-  EXPECT_TRUE(mlhovinysolid(form.mlhovinylist[7]));
-
-  form.mlhovinyimages = 14;  // entry 5 needs 15 pictures
-  surfacefill(0);
-  form.drawmapobjects();
-  EXPECT_TRUE(drawn(4));
-  EXPECT_EQ(pixel(500, 300), black);
-
-  form.mlhovinyimages = 21;
-  form.effectslevel = 0;
-  surfacefill(0);
-  form.drawmapobjects();
-  EXPECT_FALSE(drawn(1)) << "effects off";
-  form.effectslevel = 1;
-  form.background = "nebula";
-  form.drawmapobjects();
-  EXPECT_FALSE(drawn(1)) << "a background picture";
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// Small picture and sound files that tests write themselves.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+
+#include <string>
+#include <vector>
+
+inline void put16(std::string& s, uint32_t v) { s += char(v & 255), s += char((v >> 8) & 255); }
+inline void put32(std::string& s, uint32_t v) { put16(s, v & 0xFFFF), put16(s, v >> 16); }
+
+// A BMP written by hand: rows as given (top first), padded to 4 bytes.
+inline std::string bmp(int w, int h, int bits, const std::vector<std::vector<uint8_t>>& rows, bool topdown,
+                const std::vector<uint32_t>& palette = {}) {
+  std::string body;
+  for (int y = 0; y < h; ++y) {
+    const auto& r = rows[topdown ? y : h - 1 - y];
+    std::string line(r.begin(), r.end());
+    while (line.size() % 4) line += '\0';
+    body += line;
+  }
+  uint32_t offset = 14 + 40 + 4 * static_cast<uint32_t>(palette.size());
+  std::string s = "BM";
+  put32(s, offset + static_cast<uint32_t>(body.size()));
+  put32(s, 0);
+  put32(s, offset);
+  put32(s, 40);
+  put32(s, static_cast<uint32_t>(w));
+  put32(s, static_cast<uint32_t>(topdown ? -h : h));
+  put16(s, 1);
+  put16(s, bits);
+  put32(s, 0);
+  put32(s, static_cast<uint32_t>(body.size()));
+  put32(s, 2835), put32(s, 2835);
+  put32(s, static_cast<uint32_t>(palette.size()));
+  put32(s, 0);
+  for (uint32_t c : palette) put32(s, c);  // 0x00RRGGBB is stored b, g, r, 0
+  return s + body;
+}
+
+// A JPEG made by libjpeg's compressor: 16 x 8, left block black, right white.
+inline std::string jpeg() {
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* mem = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &mem, &size);
+  c.image_width = 16;
+  c.image_height = 8;
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 100, TRUE);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<unsigned char> row(16 * 3);
+  for (int x = 0; x < 16; ++x) row[x * 3] = row[x * 3 + 1] = row[x * 3 + 2] = x < 8 ? 0 : 255;
+  while (c.next_scanline < c.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  std::string s(reinterpret_cast<char*>(mem), size);
+  jpeg_destroy_compress(&c);
+  free(mem);
+  return s;
+}
+
+
+// A 16-bit mono WAV of silence.
+inline std::string wav(int ms) {
+  int rate = 22050, n = rate * ms / 1000;
+  std::string s = "RIFF";
+  put32(s, 36 + 2 * n);
+  s += "WAVEfmt ";
+  put32(s, 16), put16(s, 1), put16(s, 1), put32(s, rate), put32(s, rate * 2), put16(s, 2), put16(s, 16);
+  s += "data";
+  put32(s, 2 * n);
+  return s + std::string(2 * n, '\0');
+}
+
+// A one-colour 24-bit BMP.
+inline std::string plainbmp(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+  std::vector<uint8_t> row;
+  for (int x = 0; x < w; ++x) row.insert(row.end(), {b, g, r});
+  return bmp(w, h, 24, std::vector<std::vector<uint8_t>>(h, row), false);
+}
