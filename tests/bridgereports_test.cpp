@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "app/form.h"
@@ -29,6 +30,8 @@ struct PostCase {
   std::string text;
   bool posted;
 };
+std::ostream& operator<<(std::ostream& o, const PostCase& c) { return o << int(c.test) << " \"" << c.text << "\""; }
+
 class Posting : public ::testing::TestWithParam<PostCase> {};
 
 TEST_P(Posting, EachTestComparesItsOwnLines) {
@@ -139,6 +142,8 @@ struct DrawCase {
   uint8_t hudmode;
   int x;  // -1: nothing drawn
 };
+std::ostream& operator<<(std::ostream& o, const DrawCase& c) { return o << "hudmode " << int(c.hudmode); }
+
 class LogDrawing : public BridgeReports, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(LogDrawing, LinesAreDrawnAboveThePanelInTheSmallFont) {
@@ -187,6 +192,8 @@ struct ReportCase {
   std::function<void(Tlod& p, Tlod& t)> set;
   std::string text;  // "" when nothing fires
 };
+std::ostream& operator<<(std::ostream& o, const ReportCase& c) { return o << c.name; }
+
 class SingleReports : public BridgeReports, public ::testing::WithParamInterface<ReportCase> {};
 
 TEST_P(SingleReports, PostTheirText) {
@@ -250,6 +257,8 @@ struct TractorCase {
   uint8_t targetalpha;
   std::string text;
 };
+std::ostream& operator<<(std::ostream& o, const TractorCase& c) { return o << "\"" << c.text << "\""; }
+
 class Tractor : public BridgeReports, public ::testing::WithParamInterface<TractorCase> {};
 
 TEST_P(Tractor, ReportsWhyTheBeamCannotHold) {
@@ -305,6 +314,10 @@ struct BandCase {
   uint8_t before, after;
   std::string text;
 };
+std::ostream& operator<<(std::ostream& o, const BandCase& c) {
+  return o << c.hullpercent << " % latch " << int(c.before);
+}
+
 class BandEdges : public BridgeReports, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(BandEdges, ALatchClearsOnlyAboveItsBand) {
@@ -381,6 +394,10 @@ struct ComplementCase {
   uint8_t type;
   std::string text;
 };
+std::ostream& operator<<(std::ostream& o, const ComplementCase& c) {
+  return o << "race " << int(c.race) << " " << c.classname << " type " << int(c.type);
+}
+
 class Complement : public BridgeReports, public ::testing::WithParamInterface<ComplementCase> {};
 
 TEST_P(Complement, ReportsTheExhaustedWarheadOfTheRace) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/form.h"
 #include "battle/starfield.h"
 #include "battle/view.h"
@@ -37,6 +39,8 @@ class StarField : public ::testing::Test {
 struct SizeCase {
   int w, h, count;
 };
+std::ostream& operator<<(std::ostream& o, const SizeCase& c) { return o << c.w << " x " << c.h; }
+
 class StarGeneration : public StarField, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(StarGeneration, DrawsFiveNumbersPerStarInOrderAndLaysOutTheTiles) {
@@ -127,6 +131,10 @@ struct StreakCase {
   int race;
   bool streak;
 };
+std::ostream& operator<<(std::ostream& o, const StreakCase& c) {
+  return o << "zoom " << c.zoom << " speed " << c.speed << " race " << c.race;
+}
+
 class StarStreaks : public StarField, public ::testing::WithParamInterface<StreakCase> {};
 
 TEST_P(StarStreaks, FastShipsStreakEveryThirdNearStarAndHideTheOthers) {
@@ -184,6 +192,10 @@ struct TileCase {
   int ticks;
   double ex, ey;
 };
+std::ostream& operator<<(std::ostream& o, const TileCase& c) {
+  return o << "(" << c.x << ", " << c.y << ") course " << int(c.course) << " ticks " << c.ticks;
+}
+
 class TileWrap : public StarField, public ::testing::WithParamInterface<TileCase> {};
 
 TEST_P(TileWrap, ATileLeavingTheScreenJumpsThreeTilesAhead) {
