@@ -67,6 +67,8 @@ struct TForm1 : PictureLists,
   void nactimlhoviny();
   void serad_a_nactimlhoviny();
   void smazmlhoviny();
+  // No map objects: every kind absent and parked far away.
+  void clearmapobjects();
 
   // Crew reports and the message log (combat/bridgereports.cpp).
   void bridgereports(Tlod& ship);

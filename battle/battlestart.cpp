@@ -52,12 +52,7 @@ void TForm1::startbattle() {
   } else if (effectslevel > 0 && background == "space") {
     nactimlhoviny();
   } else {
-    mlhovinycount = 0;
-    for (int k = 1; k <= mlhovinykinds; ++k) {
-      mlhovinypresent[k] = 0;
-      mlhovinyx[k] = 50000;
-      mlhovinyy[k] = 50000;
-    }
+    clearmapobjects();
     if (background != "space") {
       TPictureCollectionItem& item = ImageListBackground.add();
       item.Picture = pictureload("data\\game\\mapobjects\\" + background + ".jpg");

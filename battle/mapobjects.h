@@ -1,8 +1,10 @@
 #pragma once
-// Map objects: nebulae, planets, moons and suns, at most one of each kind.
+// Map objects: nebulae, planets, moons and suns, at most one of each kind, so
+// a kind number also names its object.
 #include <cstdint>
 
 constexpr int mlhovinykinds = 21;
+constexpr double mlhovinyabsent = 50000;  // position of a kind not on the map
 
 struct MapObjectState {
   uint8_t mlhovinypresent[mlhovinykinds + 1] = {};  // by kind 1..21
@@ -12,3 +14,11 @@ struct MapObjectState {
   uint8_t mlhovinyimages = 0;  // pictures in ImageListNebulae, three per object
   uint8_t scriptmlhoviny = 0;
 };
+
+// Picture base name of kind 1..21 ("" for any other number); the zoom-2 and
+// zoom-4 pictures add "2" and "3" to it.
+const char* mlhovinybase(int kind);
+// The planets: they block shots and lines of fire and destroy ships.
+bool mlhovinysolid(int kind);
+// Folder of the map-object pictures, and of the background pictures.
+const char* const mlhovinyfolder = "data\\game\\mapobjects\\";

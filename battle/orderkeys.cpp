@@ -3,6 +3,7 @@
 // the weapon and tractor routines read them later in the same tick.
 #include "app/form.h"
 #include "battle/commandkeys.h"
+#include "combat/bridgereports.h"
 #include "combat/messagelog.h"
 
 using namespace commands;

@@ -2,6 +2,7 @@
 // warhead switch and the toggles with their messages.
 #include <gtest/gtest.h>
 
+#include "combat/bridgereports.h"
 #include "commandfixture.h"
 
 namespace {
