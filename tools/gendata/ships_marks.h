@@ -1,0 +1,21 @@
+#pragma once
+// Schematic marks that the game's panel draws at fixed places for a few
+// classes, in schematic picture pixels.
+#include <vector>
+
+#include "ships_layout.h"
+
+namespace gendata {
+
+struct FixedMark {
+  char weapon;      // 'b' beam, 't' torpedo, 'p' pulse
+  int bank, index;  // bank 1..4 (0 for beams); emitter or launcher 1..
+  Point at;         // the mount the mark stands for
+  MarkShape shape;  // what the mark covers: the strip of all tubes or cells
+};
+
+std::vector<FixedMark> fixedmarks(const char* classname, int tubes, int cells);
+// The schematic transform of a type whose marks are fixed; false for others.
+bool fixedschematic(int t, Schematic* s);
+
+}  // namespace gendata
