@@ -10,6 +10,7 @@
 
 #include "battle/lod.h"
 #include "platform/app.h"
+#include "platform/bmpwrite.h"
 #include "platform/fileerror.h"
 #include "platform/files.h"
 #include "platform/gamemath.h"
@@ -134,31 +135,9 @@ std::string BattleRunner::state() const {
 }
 
 void BattleRunner::savesurface(const std::string& file) {
-  int w = surfacewidth(), h = surfaceheight();
-  int rowbytes = (w * 3 + 3) & ~3;
-  std::vector<unsigned char> data(54 + rowbytes * h, 0);
-  auto put32 = [&](int at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) data[at + i] = (v >> (8 * i)) & 255;
-  };
-  data[0] = 'B';
-  data[1] = 'M';
-  put32(2, data.size());
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, w);
-  put32(22, h);
-  data[26] = 1;
-  data[28] = 24;
-  put32(34, rowbytes * h);
+  int w = surfacewidth();
   const uint16_t* px = surfacepixels();
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      TColor c = from565(px[y * w + x]);
-      unsigned char* p = &data[54 + (h - 1 - y) * rowbytes + 3 * x];
-      p[0] = colorblue(c);
-      p[1] = colorgreen(c);
-      p[2] = colorred(c);
-    }
+  std::vector<uint8_t> data = encodebmp24(w, surfaceheight(), [&](int x, int y) { return from565(px[y * w + x]); });
   std::ofstream f(file, std::ios::binary);
   f.write(reinterpret_cast<const char*>(data.data()), data.size());
   if (!f) throw std::runtime_error("cannot write " + file);

@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <jpeglib.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/gamemath.h"
 
 inline void put16(std::string& s, uint32_t v) { s += char(v & 255), s += char((v >> 8) & 255); }
 inline void put32(std::string& s, uint32_t v) { put16(s, v & 0xFFFF), put16(s, v >> 16); }
@@ -40,8 +43,8 @@ inline std::string bmp(int w, int h, int bits, const std::vector<std::vector<uin
   return s + body;
 }
 
-// A JPEG made by libjpeg's compressor: 16 x 8, left block black, right white.
-inline std::string jpeg() {
+// A JPEG of any size with the colour of each pixel given.
+inline std::string jpegpicture(int w, int h, const std::function<TColor(int, int)>& colour) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -49,26 +52,35 @@ inline std::string jpeg() {
   unsigned char* mem = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&c, &mem, &size);
-  c.image_width = 16;
-  c.image_height = 8;
+  c.image_width = static_cast<JDIMENSION>(w);
+  c.image_height = static_cast<JDIMENSION>(h);
   c.input_components = 3;
   c.in_color_space = JCS_RGB;
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, 100, TRUE);
   jpeg_start_compress(&c, TRUE);
-  std::vector<unsigned char> row(16 * 3);
-  for (int x = 0; x < 16; ++x) row[x * 3] = row[x * 3 + 1] = row[x * 3 + 2] = x < 8 ? 0 : 255;
+  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
   while (c.next_scanline < c.image_height) {
+    for (int x = 0; x < w; ++x) {
+      TColor p = colour(x, static_cast<int>(c.next_scanline));
+      row[x * 3] = static_cast<unsigned char>(colorred(p));
+      row[x * 3 + 1] = static_cast<unsigned char>(colorgreen(p));
+      row[x * 3 + 2] = static_cast<unsigned char>(colorblue(p));
+    }
     JSAMPROW r = row.data();
     jpeg_write_scanlines(&c, &r, 1);
   }
   jpeg_finish_compress(&c);
   std::string s(reinterpret_cast<char*>(mem), size);
   jpeg_destroy_compress(&c);
-  free(mem);
+  std::free(mem);
   return s;
 }
 
+// A small JPEG: 16 x 8, left block black, right white.
+inline std::string jpeg() {
+  return jpegpicture(16, 8, [](int x, int) { return x < 8 ? TColor(0) : TColor(16777215); });
+}
 
 // A 16-bit mono WAV of silence.
 inline std::string wav(int ms) {

@@ -9,7 +9,7 @@
 #include "platform/fileerror.h"
 #include "platform/gamemath.h"
 #include "testfolder.h"
-#include "jpegpicture.h"
+#include "datafiles.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "platform/bmpwrite.h"
+
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -55,34 +57,11 @@ void ensurefolder(const fs::path& file) { fs::create_directories(file.parent_pat
 void Picture::savebmp(const fs::path& file, bool transparent) const {
   cairo_surface_flush(surface_);
   ensurefolder(file);
-  int rowbytes = (w_ * 3 + 3) & ~3;
-  uint32_t datasize = rowbytes * h_;
-  std::vector<uint8_t> out(54 + datasize, 0);
-  auto put32 = [&](int at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = (v >> (8 * i)) & 255;
-  };
-  out[0] = 'B';
-  out[1] = 'M';
-  put32(2, 54 + datasize);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, w_);
-  put32(22, h_);
-  out[26] = 1;
-  out[28] = 24;
-  put32(34, datasize);
-  put32(38, 2835);
-  put32(42, 2835);
-  for (int y = 0; y < h_; ++y) {
-    uint8_t* row = out.data() + 54 + (h_ - 1 - y) * rowbytes;
-    for (int x = 0; x < w_; ++x) {
-      bool drawn;
-      Rgb c = pixel(surface_, x, y, transparent, &drawn);
-      row[3 * x] = c.b;
-      row[3 * x + 1] = c.g;
-      row[3 * x + 2] = c.r;
-    }
-  }
+  std::vector<uint8_t> out = encodebmp24(w_, h_, [&](int x, int y) {
+    bool drawn;
+    Rgb c = pixel(surface_, x, y, transparent, &drawn);
+    return rgbcolor(c.r, c.g, c.b);
+  });
   std::ofstream f(file, std::ios::binary);
   f.write(reinterpret_cast<const char*>(out.data()), out.size());
   if (!f) throw std::runtime_error("cannot write " + file.string());
