@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "tools/gendata/ships_art.h"
 #include "tools/gendata/ships_designs.h"
+#include "tools/gendata/ships_marks.h"
 
 namespace {
 
@@ -258,6 +259,14 @@ TEST_F(GeneratedShips, EveryTypeHasItsPicturesWhereTheGameLoadsThem) {
     EXPECT_LE(std::max(sprite.first, sprite.second), 240);
     EXPECT_TRUE(files::fileexists("data\\game\\" + typlodefile(t) + ".txt"));
   }
+}
+
+// The schematics of the classes whose panel marks are given in screen pixels
+// line up only on a panel of the size they were placed for.
+TEST_F(GeneratedShips, InterfacePanelHasTheSizeTheSchematicMarksAssume) {
+  const char* panel = "data\\game\\interface\\general.bmp";
+  if (!files::fileexists(panel)) GTEST_SKIP() << "no interface panel generated yet";
+  EXPECT_EQ(bmpsize(panel), std::make_pair(gendata::panelwidth, gendata::panelheight));
 }
 
 TEST_F(GeneratedShips, EveryClassAndNameRuleOfTheGameMeetsSomeShip) {
