@@ -120,7 +120,7 @@ void savewireframe(const fs::path& file, int t, const std::string& debug) {
 }
 
 void savepreview(const fs::path& file, const HullShape& h, const Mounts& m, Look look, const std::string& debug) {
-  constexpr int size = 70;
+  constexpr int size = previewsize;
   Picture pic(size, size);
   cairo_t* cr = pic.cr();
   const Palette& p = palette(look);

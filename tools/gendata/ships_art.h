@@ -17,7 +17,8 @@ SpriteSize spritesize(const HullShape& h);
 void savesprite(const std::filesystem::path& file, const HullShape& h, const Mounts& m, Look look,
                 const std::string& debug);
 void savewireframe(const std::filesystem::path& file, int t, const std::string& debug);
-// 70 x 70, the size of a carousel slot of the battle editor.
+// The size of a carousel slot of the battle editor.
+constexpr int previewsize = 70;
 void savepreview(const std::filesystem::path& file, const HullShape& h, const Mounts& m, Look look,
                  const std::string& debug);
 

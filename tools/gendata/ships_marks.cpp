@@ -11,9 +11,9 @@ namespace gendata {
 
 namespace {
 
-// Our interface panel is 800 x 176, so at 1024 x 768 its origin is (112, 592);
-// a mark given in screen pixels of that display lies at value + shift - origin.
-constexpr double panelx = 112, panely = 592;
+// A mark given in screen pixels of the 1024 x 768 display lies at
+// value + shift - panel origin.
+constexpr double panelx = (1024 - panelwidth) / 2, panely = 768 - panelheight;
 constexpr Point origin{165, 32};  // schematic's place on the panel
 
 using P = std::vector<Point>;
