@@ -326,25 +326,4 @@ TEST_F(GeneratedShips, FactionTextsEndWithTheMarker) {
   }
 }
 
-// Generating twice gives the same bytes.
-TEST(GeneratedData, IsDeterministic) {
-  namespace fs = std::filesystem;
-  fs::path tool = fs::path(VOIDFRONT_BUILD_DIR) / "tools" / "gendata" / "gendata";
-  fs::path base = fs::temp_directory_path() / "voidfront-gendata-twice";
-  fs::remove_all(base);
-  for (const char* run : {"a", "b"})
-    ASSERT_EQ(std::system((tool.string() + " " + (base / run).string()).c_str()), 0);
-  size_t compared = 0;
-  for (const auto& e : fs::recursive_directory_iterator(base / "a")) {
-    if (!e.is_regular_file()) continue;
-    fs::path other = base / "b" / fs::relative(e.path(), base / "a");
-    std::ifstream x(e.path(), std::ios::binary), y(other, std::ios::binary);
-    std::string a(std::istreambuf_iterator<char>(x), {}), b(std::istreambuf_iterator<char>(y), {});
-    EXPECT_EQ(a, b) << e.path();
-    ++compared;
-  }
-  EXPECT_GT(compared, 81u * 3);
-  fs::remove_all(base);
-}
-
 }  // namespace

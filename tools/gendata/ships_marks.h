@@ -8,8 +8,8 @@
 namespace gendata {
 
 // The interface panel the marks given in screen pixels are placed for: at
-// 1024 x 768 its origin is (1024 - 800) / 2, 768 - 176.
-constexpr int panelwidth = 800, panelheight = 176;
+// 1024 x 768 its origin is (1024 - 800) / 2, 768 - 174.
+constexpr int panelwidth = 800, panelheight = 174;
 
 struct FixedMark {
   char weapon;      // 'b' beam, 't' torpedo, 'p' pulse
