@@ -2,6 +2,7 @@
 // targets and per-battle defaults.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/form.h"
 #include "battle/lod.h"
@@ -146,6 +147,9 @@ void TForm1::shipdefaults(Tlod& s, int k) {
 }
 
 void TForm1::vytvorlodezacnihru() {
+  // A fleet from outside (a damaged battle file) must not build half a battle.
+  std::string problem = checkfleet(*this);
+  if (!problem.empty()) throw std::runtime_error("The battle cannot start: " + problem + ".");
   readpanellayout();
   soundon = soundslevel != 0 ? 1 : 0;
   static const int attenuation[5] = {0, 2000, 1500, 1000, 500};

@@ -46,11 +46,9 @@ void shiftshots(Tlod& ship, double dx, double dy) {
   });
 }
 
-// A ship with no engines left is never slowed; a damaged one by its state.
-double enginedivisor(const Tlod& ship) {
-  if (ship.enginedamage == 4) return 1;
-  return ship.enginedamage == 0 ? 1 : ship.enginedamage;
-}
+// A damaged engine divides the distance moved by its state; an object that
+// never had one set up moves as if intact.
+double enginedivisor(const Tlod& ship) { return ship.enginedamage == 0 ? 1 : ship.enginedamage; }
 
 void move(Tlod& ship, double divisor) {
   ship.x += bytecos(ship.course) * ship.speed / divisor;
@@ -212,7 +210,7 @@ void TForm1::odectinepritel() {
     eachfighter(*lode[1], [&](Tlod& fighter) {
       fighter.x += sx;
       fighter.y += sy;
-      move(fighter, fighter.enginedamage == 0 ? 1 : fighter.enginedamage);
+      move(fighter, enginedivisor(fighter));
       fighter.lasttargetx = Round(fighter.lasttargetx + sx);
       fighter.lasttargety = Round(fighter.lasttargety + sy);
     });

@@ -122,3 +122,13 @@ TEST_F(BattleSetUp, TheRunnerRefusesABadFleetBeforeBuildingAnything) {
   EXPECT_THROW(start({{0}, {1, 2}, {5}, 1}), std::runtime_error);
   EXPECT_EQ(tlodlive(), 0);
 }
+
+TEST_F(BattleSetUp, TheSetUpItselfRefusesAFleetThatDoesNotAddUp) {
+  BattleRunner& r = start({{0}, {1}, {1}, 1});
+  TForm1& f = r.form();
+  freeships(f);
+  f.fleetcount[2] = 12;  // as a damaged battle file could say
+  f.shipsonmap = 13;
+  EXPECT_THROW(f.vytvorlodezacnihru(), std::runtime_error);
+  EXPECT_EQ(f.lodecount, 0);
+}

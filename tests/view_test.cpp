@@ -151,3 +151,16 @@ TEST_F(View, TheDeadViewScrollMovesTheWorldButNotTheWreck) {
   EXPECT_DOUBLE_EQ(hvezdyx[1], 6);  // past the right edge: back at the left
   EXPECT_DOUBLE_EQ(hvezdy2x[1], 18);
 }
+
+TEST_F(View, AFighterWithDestroyedEnginesCrawlsBehindAnIntactCarrier) {
+  addship(512, 304);
+  Tlod& carrier = addship(0, 0);
+  Tlod* fighter = new Tlod(0, 255, 0, 0);
+  placefighter(carrier, 1, fighter);
+  carrier.fighterused[1] = 1;
+  fighter->speed = 8;
+  fighter->enginedamage = 4;
+  form.scrollx = form.scrolly = 0;
+  form.odectinepritel();
+  EXPECT_DOUBLE_EQ(fighter->x, 2);
+}
