@@ -1,4 +1,7 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include "platform/fileerror.h"
@@ -70,19 +73,28 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
     w.writeline("half");
   }
   EXPECT_EQ(get("keep/file.dat"), "precious\r\n");
-  if (::geteuid() != 0) {
-    // A folder that cannot be written: the write fails, the old file stays.
-    ::chmod((root / "keep").c_str(), 0555);
-    EXPECT_THROW(
-        {
-          files::TextWriter w("keep/file.dat");
-          w.writeline("new");
-          w.commit();
-        },
-        FileError);
-    ::chmod((root / "keep").c_str(), 0755);
-    EXPECT_EQ(get("keep/file.dat"), "precious\r\n");
+  // A full disk, as a file-size limit: the write fails, the old file stays and
+  // no temporary file is left behind.
+  struct rlimit saved;
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 64;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  bool failed = false;
+  try {
+    files::TextWriter w("keep/file.dat");
+    for (int i = 0; i < 100; ++i) w.writeline("a line that will not fit on the disk");
+    w.commit();
+  } catch (const FileError& e) {
+    failed = true;
+    EXPECT_EQ(e.file, "keep/file.dat");
   }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, SIG_DFL);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(get("keep/file.dat"), "precious\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "keep"), {}), 1);
 }
 
 TEST_F(Files, DirectoryScansMatchWithoutCaseInNameOrder) {

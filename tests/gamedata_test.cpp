@@ -37,6 +37,14 @@ TEST_F(GameData, TheProgramStartsOnIt) {
   EXPECT_EQ(form.ImageListPreviewShips.count(), 81);
   EXPECT_EQ(soundcount(), 22);
   EXPECT_EQ(form.panely, 768 - itemheight(&form.ImageListPanel[panelitem::general]));
+  for (const char* skin : {"general", "pyrthskin", "trelloch", "quilmor"}) {
+    form.nactizesoub(std::string("\\data\\game\\interface\\") + skin, 11);
+    EXPECT_EQ(itemwidth(&form.ImageListInterfaces[0]), itemwidth(&form.ImageListPanel[panelitem::general])) << skin;
+    form.ImageListInterfaces.clear();
+  }
+  form.readpanellayout();
+  EXPECT_GT(form.radarx, 0);
+  EXPECT_LT(form.helmx, itemwidth(&form.ImageListPanel[panelitem::general]));
   for (int i = 0; i <= 18; ++i) {
     form.nactiloading(i);
     ASSERT_FALSE(form.ImageListLoading[0].Picture.empty()) << "loading picture " << i;
