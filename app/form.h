@@ -125,7 +125,7 @@ struct TForm1 : PictureLists,
   void DrawMouseDown(int button);
   void DrawMouseWheel(int delta);
 
-  // Battle frame loop (battle/frameloop.cpp).
+  // Battle frame loop (battle/frameloop.cpp, battle/framedraw.cpp).
   void TimerTimer();
   void drawfrozen();
   void runningtick();

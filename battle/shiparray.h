@@ -3,6 +3,7 @@
 // 1..lodecount are in use and never compacted, so a slot number is a ship's
 // number for the whole battle.
 #include <cstdint>
+#include <type_traits>
 
 #include "battle/lod.h"
 
@@ -13,6 +14,18 @@ extern Tlod* lode[maxlode + 1];  // element 0 unused
 
 // The slot of a ship number, or nullptr for a number outside 1..40.
 inline Tlod** lodeslot(int index) { return index >= 1 && index <= maxlode ? &lode[index] : nullptr; }
+
+// Calls f(fighter) or f(fighter, slot) for every used fighter slot of a ship.
+template <class F>
+void eachfighter(Tlod& ship, F f) {
+  for (int j = 1; j <= maxfighters; ++j) {
+    if (ship.fighterused[j] != 1 || !ship.fighters[j]) continue;
+    if constexpr (std::is_invocable_v<F, Tlod&, int>)
+      f(*ship.fighters[j], j);
+    else
+      f(*ship.fighters[j]);
+  }
+}
 
 // Form state of the ship array (TForm1 inherits it).
 struct ShipArrayState {

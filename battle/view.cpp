@@ -18,11 +18,6 @@ uint8_t arrowsize = 20;
 namespace {
 
 // The used fighters of a ship.
-template <class F>
-void eachfighter(Tlod& ship, F f) {
-  for (int j = 1; j <= maxfighters; ++j)
-    if (ship.fighterused[j] == 1 && ship.fighters[j]) f(*ship.fighters[j]);
-}
 
 // Every torpedo and pulse shot in flight of one object.
 template <class F>
