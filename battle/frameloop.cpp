@@ -292,6 +292,8 @@ void TForm1::TimerTimer() {
     runningtick();
   canvasrelease();
   pageflip();
+  // While the pause waits for Esc to be released, nothing else is read.
+  if (escapewait != nowait) return;
   if (input::inputstate(input::keyaccept) && quotescreen == 1) {
     quotescreen = 0;
     frozen = 0;

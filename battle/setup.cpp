@@ -151,6 +151,7 @@ void TForm1::vytvorlodezacnihru() {
   std::string problem = checkfleet(*this);
   if (!problem.empty()) throw std::runtime_error("The battle cannot start: " + problem + ".");
   readpanellayout();
+  escapewait = nowait;  // a pause of the last battle does not reach this one
   soundon = soundslevel != 0 ? 1 : 0;
   static const int attenuation[5] = {0, 2000, 1500, 1000, 500};
   if (soundslevel >= 1 && soundslevel <= 4) soundattenuation = attenuation[soundslevel];

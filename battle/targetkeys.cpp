@@ -92,11 +92,12 @@ void TForm1::protectkey(Tlod& ship) {
 
 void TForm1::fightertargetkey(Tlod& ship) {
   if (!repeatready(delayfightertarget, input::keydown(vk::letter('L')))) return;
-  if (ship.pursuit != 0 || !notheld(ship) || lodecount < 2) return;
+  if (ship.pursuit != 0 || !notheld(ship)) return;
   delayfightertarget = 20;
   stopbeams(ship);
   // The aim stays on the subsystem; only the name says "Primary hull".
   ship.targetsystemname = "Primary hull";
+  if (lodecount < 2) return;  // no other ship: nothing to walk
   auto livingfighter = [](const Tlod* carrier, int k) {
     return carrier && k >= 1 && k <= maxfighters && carrier->fighterused[k] == 1 && alive(carrier->fighters[k]);
   };

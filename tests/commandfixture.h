@@ -15,6 +15,7 @@
 #include "combat/messagelog.h"
 #include "platform/input.h"
 #include "platform/sound.h"
+#include "datafiles.h"
 #include "testfolder.h"
 
 class Commands : public TempFolder {
@@ -111,28 +112,7 @@ class Commands : public TempFolder {
   // A three-second silent sound under the given name; its playing copies
   // count how often it was played.
   int addsound(const std::string& name) {
-    const uint32_t rate = 8000, bytes = rate * 3;
-    std::string wav = "RIFF";
-    auto u32 = [&](uint32_t v) {
-      for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 255);
-    };
-    auto u16 = [&](uint16_t v) {
-      wav += static_cast<char>(v & 255);
-      wav += static_cast<char>(v >> 8);
-    };
-    u32(36 + bytes);
-    wav += "WAVEfmt ";
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate);
-    u16(1);
-    u16(8);
-    wav += "data";
-    u32(bytes);
-    wav += std::string(bytes, static_cast<char>(128));
-    put(name + ".wav", wav);
+    put(name + ".wav", wav(3000));
     return soundadd(name, name + ".wav", false, 0);
   }
 };

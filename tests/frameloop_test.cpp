@@ -53,6 +53,15 @@ TEST_F(FrameLoop, QWhileFrozenReachesTheMissionExitButNotWhileRunning) {
   EXPECT_EQ(count("missionexit"), 1);
 }
 
+TEST_F(FrameLoop, QDuringTheEscapeWaitOfAResumeDoesNotEndTheMission) {
+  BattleRunner& r = start({{0}, {1}, {1}, 1});
+  frametrace = &calls;
+  // Running, paused by tick 3, Esc pressed again to resume with Q held too.
+  run(r, 8, KeyScript::parse("1 RETURN\n3 ESCAPE\n6-7 ESCAPE Q"));
+  EXPECT_EQ(count("missionexit"), 0);
+  EXPECT_EQ(r.form().frozen, 0);
+}
+
 TEST_F(FrameLoop, EveryObjectIsCalledInTheFixedOrder) {
   BattleRunner& r = start({{0}, {1}, {1}, 1});
   Tlod& enemy = *lode[2];

@@ -53,6 +53,17 @@ TEST_F(Commands, NextTargetDoesNothingWithThePlayerAlone) {
   EXPECT_EQ(form.delaynexttarget, 0);
 }
 
+TEST_F(Commands, FighterTargetWithThePlayerAloneStillStopsTheBeams) {
+  freeships(form);
+  player = &addship(1, 0, 0);
+  player->beamfiring[3] = 1;
+  player->targetsystemname = "Engines";
+  tick({vk::letter('L')});
+  EXPECT_EQ(player->beamfiring[3], 0);
+  EXPECT_EQ(player->targetsystemname, "Primary hull");
+  EXPECT_EQ(form.delayfightertarget, 20);
+}
+
 TEST_F(Commands, NearestEnemyTakesTheLowerIndexOnATieOfRoundedDistances) {
   const double cx = form.centerx, cy = form.centery;
   enemy->x = cx + 300;
