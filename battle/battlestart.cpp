@@ -47,6 +47,10 @@ void TForm1::startbattle() {
   nactizesoub(skinfor(lode[1]->race), 11);
   ImageListInterfaces[0].Transparent = false;
 
+  // Pictures left by a start that failed after loading them would shift this
+  // battle's pictures.
+  ImageListNebulae.clear();
+  mlhovinyimages = 0;
   if (scriptmlhoviny == 1) {
     serad_a_nactimlhoviny();
   } else if (effectslevel > 0 && background == "space") {

@@ -80,6 +80,7 @@ void TForm1::serad_a_nactimlhoviny() {
   // load takes this call's pictures out again: a gap would shift every later
   // picture, and pictures left over would shift the next battle's.
   const uint8_t start = mlhovinyimages;
+  const int startcount = ImageListNebulae.count();
   try {
     for (int k = 1; k <= mlhovinykinds; ++k) {
       if (mlhovinypresent[k] != 1) continue;
@@ -94,7 +95,8 @@ void TForm1::serad_a_nactimlhoviny() {
       imagerestore(ImageListNebulae);
     }
   } catch (...) {
-    while (mlhovinyimages > start) ImageListNebulae.remove(--mlhovinyimages);
+    while (ImageListNebulae.count() > startcount) ImageListNebulae.remove(ImageListNebulae.count() - 1);
+    mlhovinyimages = start;
     throw;
   }
 }

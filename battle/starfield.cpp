@@ -97,13 +97,12 @@ void TForm1::vykreslihvezdy() {
     for (int k = 1; k <= 9; ++k) {
       backgroundx[k] += vx;
       backgroundy[k] += vy;
-      // Three tiles span more than the screen, so a tile that jumped off the
-      // left edge waits beyond the right one; only a tile moving right may
-      // jump back, or it would undo its own jump and leave a gap.
+      // A tile that jumps ahead too early jumps straight back and waits out of
+      // sight until the other two of its row have moved on.
       if (backgroundx[k] + tilew < 0) backgroundx[k] += 3 * tilew;
-      if (backgroundx[k] > screenwidth && vx > 0) backgroundx[k] -= 3 * tilew;
+      if (backgroundx[k] > screenwidth) backgroundx[k] -= 3 * tilew;
       if (backgroundy[k] + tileh < 0) backgroundy[k] += 3 * tileh;
-      if (backgroundy[k] > screenheight && vy > 0) backgroundy[k] -= 3 * tileh;
+      if (backgroundy[k] > screenheight) backgroundy[k] -= 3 * tileh;
       spritedraw(imageitem(ImageListBackground, 0), R(backgroundx[k]), R(backgroundy[k]), 0);
     }
   }

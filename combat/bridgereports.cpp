@@ -116,7 +116,7 @@ void TForm1::bridgereports(Tlod& p) {
 
   // The target's latches watch whatever ship is the target now.
   if (t) {
-    const double armour = t->armour / t->armourpct, hull = t->hull / t->hullpct;
+    const double armour = armourpercent(*t), hull = hullpercent(*t);
     latched(inside(armour, 40, 60), armour > 60, reporttheirarmour, "Their armour at 50%", false, soundon);
     latched(inside(hull, 70, 90), hull > 90, reporttheirhull1, "Their hull is damaged", false, soundon);
     latched(inside(hull, 40, 60), hull > 60, reporttheirhull2, "Their hull is taking severe damage", false, soundon);
@@ -124,7 +124,7 @@ void TForm1::bridgereports(Tlod& p) {
             soundon);
     latched(hull < 0, hull > 0, reporttargetdestroyed, "Target destroyed", false, soundon);
   }
-  const double armour = p.armour / p.armourpct, hull = p.hull / p.hullpct;
+  const double armour = armourpercent(p), hull = hullpercent(p);
   latched(inside(armour, 40, 60), armour > 60, reportourarmour, "Our armour at 50%", true, soundon);
   latched(inside(hull, 70, 90), hull > 90, reportourhull1, "Hull damaged, reinforcing structural integrity fields",
           true, soundon);

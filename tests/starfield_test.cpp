@@ -213,13 +213,13 @@ TEST_P(TileWrap, ATileLeavingTheScreenJumpsThreeTilesAhead) {
   EXPECT_EQ(hvezdyx[1], star) << "the stars stay put under a background picture";
 }
 
-// Course 0 scrolls the world left, 128 right, 64 up and 192 down. A tile that
-// jumped past the far edge stays there while the world keeps scrolling.
+// Course 0 scrolls the world left, 128 right, 64 up and 192 down. A tile whose
+// jump would land past the far edge jumps straight back and waits out of sight.
 INSTANTIATE_TEST_SUITE_P(Edges, TileWrap,
-                         ::testing::Values(TileCase{-659, 0, 0, 1, 1319, 0}, TileCase{-658, 0, 0, 1, -660, 0},
-                                           TileCase{-659, 0, 0, 3, 1315, 0}, TileCase{1023, 0, 128, 1, -955, 0},
-                                           TileCase{1022, 0, 128, 1, 1024, 0}, TileCase{0, -519, 64, 1, 0, 1039},
-                                           TileCase{0, -518, 64, 1, 0, -520}, TileCase{0, -519, 64, 3, 0, 1035},
+                         ::testing::Values(TileCase{-659, 0, 0, 1, -661, 0}, TileCase{-658, 0, 0, 1, -660, 0},
+                                           TileCase{-659, 0, 0, 3, -665, 0}, TileCase{1023, 0, 128, 1, -955, 0},
+                                           TileCase{1022, 0, 128, 1, 1024, 0}, TileCase{0, -519, 64, 1, 0, -521},
+                                           TileCase{0, -518, 64, 1, 0, -520}, TileCase{0, -519, 64, 3, 0, -525},
                                            TileCase{0, 767, 192, 1, 0, -791}, TileCase{0, 766, 192, 1, 0, 768}));
 
 TEST_F(StarField, TheTilesCoverTheScreenWhileTheWorldScrolls) {
