@@ -19,6 +19,7 @@ int tlodlive() { return live; }
 void placefighter(Tlod& carrier, int j, Tlod* fighter) {
   // Swap first: a slot never names a destroyed object, not even meanwhile.
   Tlod* old = carrier.fighters[j];
+  if (old == fighter) return;
   carrier.fighters[j] = fighter;
   delete old;
 }

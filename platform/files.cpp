@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <system_error>
 
@@ -179,10 +180,12 @@ double TextReader::readreal() {
   const char* b = line.data();
   const char* e = b + line.size();
   while (b < e && (*b == ' ' || *b == '\t')) ++b;
-  if (b < e && *b == '+') ++b;
+  if (b < e && *b == '+' && b + 1 < e && b[1] != '-') ++b;
   double v = 0;
-  auto [ptr, ec] = std::from_chars(b, e, v, std::chars_format::fixed);
-  if (ec != std::errc() || ptr == b) {
+  auto [ptr, ec] = std::from_chars(b, e, v, std::chars_format::general);
+  // A real takes its whole line: "1,5" is not 1, and infinities are no values.
+  while (ptr < e && (*ptr == ' ' || *ptr == '\t')) ++ptr;
+  if (ec != std::errc() || ptr == b || ptr != e || !std::isfinite(v)) {
     throw FileError(name_, linenumber(), "not a number: \"" + line + "\"");
   }
   return v;

@@ -40,6 +40,21 @@ TEST_F(Files, ANonNumberIsAConversionErrorNamingFileAndLine) {
   }
 }
 
+TEST_F(Files, ARealTakesItsWholeLine) {
+  put("r.txt", "2.5e-1\r\n 7 \r\n1,5\r\ninf\r\n+-3\r\n");
+  files::TextReader r("r.txt");
+  EXPECT_DOUBLE_EQ(r.readreal(), 0.25);
+  EXPECT_DOUBLE_EQ(r.readreal(), 7);
+  for (int line = 3; line <= 5; ++line) {
+    try {
+      r.readreal();
+      ADD_FAILURE() << "line " << line << " read as a number";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.line, line);
+    }
+  }
+}
+
 TEST_F(Files, AMissingFileIsAFileError) {
   EXPECT_THROW(files::TextReader("nothing/here.txt"), FileError);
 }

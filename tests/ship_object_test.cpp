@@ -40,6 +40,10 @@ TEST(ShipObject, ACarrierIsDestroyedWithItsFighters) {
   // Refilling a slot discards the fighter it held.
   placefighter(*carrier, 7, new Tlod(0, 255, 5, 5));
   EXPECT_EQ(tlodlive(), before + 4);
+  // Putting a fighter back into its own slot keeps it.
+  placefighter(*carrier, 7, carrier->fighters[7]);
+  EXPECT_EQ(tlodlive(), before + 4);
+  EXPECT_DOUBLE_EQ(carrier->fighters[7]->x, 5);
   delete carrier;
   EXPECT_EQ(tlodlive(), before);
 }
