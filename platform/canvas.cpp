@@ -170,13 +170,14 @@ struct Sweep {
   }
 };
 
-Sweep makesweep(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+// The rays run from the centre (in doubled coordinates, so that pixel x's
+// centre is 2x + 1) through the given points.
+Sweep makesweep(int64_t cx, int64_t cy, int x3, int y3, int x4, int y4) {
   Sweep sw;
-  int64_t cx = x1 + x2, cy = y1 + y2;
-  sw.sx = 2 * x3 + 1 - cx;
-  sw.sy = cy - (2 * y3 + 1);
-  sw.ex = 2 * x4 + 1 - cx;
-  sw.ey = cy - (2 * y4 + 1);
+  sw.sx = 2 * int64_t(x3) - cx;
+  sw.sy = cy - 2 * int64_t(y3);
+  sw.ex = 2 * int64_t(x4) - cx;
+  sw.ey = cy - 2 * int64_t(y4);
   if (sw.sx == 0 && sw.sy == 0) sw.sx = 1;
   if (sw.ex == 0 && sw.ey == 0) sw.ex = 1;
   // Equal rays make the whole ellipse, as on a Windows canvas.
@@ -219,7 +220,7 @@ void paint(const Spans& outer, int w, Fill fill, const Sweep& sweep, int64_t cx,
 void rayend(int x1, int y1, int x2, int y2, int px, int py, int& ox, int& oy) {
   double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
   double a = std::abs(x2 - x1) / 2.0, b = std::abs(y2 - y1) / 2.0;
-  double dx = px + 0.5 - cx, dy = py + 0.5 - cy;
+  double dx = px - cx, dy = py - cy;
   double q = (a > 0 ? dx * dx / (a * a) : 0) + (b > 0 ? dy * dy / (b * b) : 0);
   double t = q > 0 ? 1.0 / std::sqrt(q) : 0;
   ox = static_cast<int>(std::floor(cx + dx * t));
@@ -262,17 +263,19 @@ void canvasellipse(int x1, int y1, int x2, int y2) {
 void canvasarc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (x1 == x2 || y1 == y2) return;
   int w = penwidth();
-  Sweep sw = makesweep(x1, y1, x2, y2, x3, y3, x4, y4);
+  Sweep sw = makesweep(x1 + x2, y1 + y2, x3, y3, x4, y4);
   paint(ellipsespans(penbox(x1, y1, x2, y2, w)), w, Fill::none, sw, x1 + x2, y1 + y2);
 }
 
 void canvaspie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (x1 == x2 || y1 == y2) return;
   int w = penwidth();
-  Sweep sw = makesweep(x1, y1, x2, y2, x3, y3, x4, y4);
-  paint(ellipsespans(penbox(x1, y1, x2, y2, w)), w, Fill::brush, sw, x1 + x2, y1 + y2);
-  if (sw.all) return;
+  // The fill's sector and the two radius lines share one apex pixel, so the
+  // brush never shows outside the radii.
   int cx = (std::min(x1, x2) + std::max(x1, x2) - 1) / 2, cy = (std::min(y1, y2) + std::max(y1, y2) - 1) / 2;
+  Sweep sw = makesweep(2 * cx + 1, 2 * cy + 1, x3, y3, x4, y4);
+  paint(ellipsespans(penbox(x1, y1, x2, y2, w)), w, Fill::brush, sw, 2 * cx + 1, 2 * cy + 1);
+  if (sw.all) return;
   int ex, ey;
   rayend(x1, y1, x2, y2, x3, y3, ex, ey);
   line(cx, cy, ex, ey, true);

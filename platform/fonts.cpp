@@ -49,7 +49,7 @@ bool isdefault(const std::string& name) {
 }
 
 int pixelsize(const TFont& font) {
-  if (isdefault(font.Name) && font.Size <= 8) return smallpixels;
+  if (isdefault(font.Name) && font.Size > 0 && font.Size <= 8) return smallpixels;
   int px = font.Size < 0 ? -font.Size : Round(font.Size * 96.0 / 72.0);
   return std::max(px, minimumpixels);
 }

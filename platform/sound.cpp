@@ -88,7 +88,19 @@ int takechannel() {
     allocate(m, std::min(maxchannels, n * 2));
     return n;
   }
-  return static_cast<int>(std::min_element(m.chanseq.begin(), m.chanseq.end()) - m.chanseq.begin());
+  // A looped sound plays until it is stopped, so it gives way only to another
+  // when every channel holds one.
+  int oldest = -1, oldestloop = 0;
+  for (int ch = 0; ch < n; ++ch) {
+    int owner = m.owner[ch];
+    bool looped = owner >= 0 && owner < static_cast<int>(m.items.size()) && m.items[owner].looped;
+    if (looped) {
+      if (m.chanseq[ch] < m.chanseq[oldestloop]) oldestloop = ch;
+    } else if (oldest < 0 || m.chanseq[ch] < m.chanseq[oldest]) {
+      oldest = ch;
+    }
+  }
+  return oldest >= 0 ? oldest : oldestloop;
 }
 
 // Plays the item on the copy's channel from the start (a new channel when the

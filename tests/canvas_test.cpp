@@ -135,6 +135,31 @@ TEST_F(Canvas, PieFillsItsSectorAndDrawsItsRadii) {
   EXPECT_EQ(colorat(10, 4), white);
 }
 
+TEST_F(Canvas, ArcsThroughTheBoxCornersAreMirrorImages) {
+  pens(red, green);
+  canvasarc(0, 0, 8, 8, 8, 0, 0, 0);  // the upper half, corner to corner
+  canvasarc(20, 0, 28, 8, 20, 8, 28, 8);  // the lower half
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(colorat(x, y), colorat(20 + x, 7 - y)) << x << ", " << y;
+}
+
+TEST_F(Canvas, APieShowsNoBrushOutsideItsRadii) {
+  struct Box {
+    int x1, y1, x2, y2;
+  } boxes[] = {{0, 0, 10, 10}, {20, 0, 41, 21}};
+  pens(red, blue);
+  for (const Box& b : boxes) canvaspie(b.x1, b.y1, b.x2, b.y2, b.x2, b.y1, b.x1, b.y1);  // the top quarter
+  for (const Box& b : boxes)
+    for (int y = b.y1; y < b.y2; ++y)
+      for (int x = b.x1; x < b.x2; ++x) {
+        if (colorat(x, y) != blue) continue;
+        bool penleft = false, penright = false;
+        for (int k = b.x1; k < x; ++k) penleft |= colorat(k, y) == red;
+        for (int k = x + 1; k < b.x2; ++k) penright |= colorat(k, y) == red;
+        EXPECT_TRUE(penleft && penright) << "brush outside the outline at " << x << ", " << y;
+      }
+}
+
 TEST_F(Canvas, EverythingClipsAtTheSurfaceEdges) {
   pens(red, green, 2);
   canvasrectangle(-10, -10, 100, 100);  // bigger than the surface

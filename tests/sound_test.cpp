@@ -72,6 +72,15 @@ TEST_F(Sounds, WhenEveryChannelIsBusyTheOldestSoundGivesWay) {
   EXPECT_EQ(soundplaying(many), channels - 1);
 }
 
+TEST_F(Sounds, ALoopedSoundKeepsItsChannelWhenTheOthersCrowdIn) {
+  wav("long.wav", 3000);
+  int hum = soundadd("tractor", "long.wav", true, 0);
+  int many = soundadd("Pulse", "long.wav", false, 0);
+  soundplay(hum);
+  for (int k = 0; k < 200; ++k) soundplay(many);
+  EXPECT_EQ(soundplaying(hum), 1);
+}
+
 TEST_F(Sounds, FoundByNameWithoutRegardToCase) {
   wav("a.wav", 10);
   soundadd("Photonsnd", "a.wav", false, 0);
