@@ -132,6 +132,7 @@ struct TForm1 : PictureLists,
   void playertick(Tlod& player);
   void shiptick(Tlod& ship, int i);
   void fightersequence(Tlod& fighter, int j);
+  void weaponsteps(Tlod& ship);
   void drawmapobjects();
   void endofbattleflags();
   void missionclock();

@@ -19,6 +19,9 @@ void trace(const char* routine, const Tlod& object) {
   if (frametrace) frametrace->push_back({routine, &object});
 }
 
+// One per-object call of the tick, recorded for the frame trace.
+#define STEP(routine, object, ...) (trace(#routine, object), routine(object __VA_OPT__(, ) __VA_ARGS__))
+
 bool isbioship(const Tlod& s) { return s.classname == "Species Ulveth Bioship"; }
 bool hasbolt(const Tlod& s) { return isbioship(s) || s.classname == "Dholvanek mothership with eyes"; }
 
@@ -35,41 +38,25 @@ bool TForm1::heldbystasis(const Tlod& s) const {
 
 void TForm1::fightersequence(Tlod& f, int j) {
   bool held = heldbystasis(f);
-  trace("updateshields", f);
-  updateshields(f);
-  if (!held) {
-    trace("damagecontrol", f);
-    damagecontrol(f);
-  }
+  STEP(updateshields, f);
+  if (!held) STEP(damagecontrol, f);
   f.beamstart = 1;
   f.firstpass = 1;
-  if (!held && !isbioship(f)) {
-    trace("updatebeams", f);
-    updatebeams(f);
-  }
+  if (!held && !isbioship(f)) STEP(updatebeams, f);
   trace("sprite", f);
   drawsprite(ImageListFighters, f, f.x, f.y);
   f.firstpass = 0;
-  if (!held && !isbioship(f)) {
-    trace("updatebeams", f);
-    updatebeams(f);
-  }
-  trace("prepoctitarget", f);
-  prepoctitarget(f);
-  trace("checkplanets", f);
-  checkplanets(f);
-  if (f.hastorpedoes == 1) {
-    trace("updatetorpedoes", f);
-    updatetorpedoes(f);
-  }
-  if (f.haspulse == 1) {
-    trace("updatepulses", f);
-    updatepulses(f);
-  }
-  if (!held) {
-    trace("lodai", f);
-    lodai(f, j);
-  }
+  if (!held && !isbioship(f)) STEP(updatebeams, f);
+  weaponsteps(f);
+  if (!held) STEP(lodai, f, j);
+}
+
+// Bearing, planets and the shots of one object, in this order.
+void TForm1::weaponsteps(Tlod& s) {
+  STEP(prepoctitarget, s);
+  STEP(checkplanets, s);
+  if (s.hastorpedoes == 1) STEP(updatetorpedoes, s);
+  if (s.haspulse == 1) STEP(updatepulses, s);
 }
 
 void TForm1::playertick(Tlod& p) {
@@ -82,101 +69,44 @@ void TForm1::playertick(Tlod& p) {
     p.heading = static_cast<uint8_t>(p.heading + 2);
     if (p.held == 0) p.speed = 2.0 / meritko;
   }
-  trace("prepoctitarget", p);
-  prepoctitarget(p);
-  trace("checkplanets", p);
-  checkplanets(p);
-  if (p.hastorpedoes == 1) {
-    trace("updatetorpedoes", p);
-    updatetorpedoes(p);
-  }
-  if (p.haspulse == 1) {
-    trace("updatepulses", p);
-    updatepulses(p);
-  }
+  weaponsteps(p);
   if (p.launch == 1 && p.launchbay == 1) {
     if (p.launchcountdown != 0) {
       --p.launchcountdown;
     } else {
-      trace("launchfighters", p);
-      launchfighters(p, 1);
+      STEP(launchfighters, p, 1);
       p.launchcountdown = 80;
     }
   }
-  trace("updatewarp", p);
-  updatewarp(p);
-  if (p.race < 7) {
-    trace("updatetractor", p);
-    updatetractor(p);
-  }
+  STEP(updatewarp, p);
+  if (p.race < 7) STEP(updatetractor, p);
   p.beamstart = 1;
   p.firstpass = 1;
-  if (!isbioship(p)) {
-    trace("updatebeams", p);
-    updatebeams(p);
-  }
-  if (hasbolt(p)) {
-    trace("updatelightning", p);
-    updatelightning(p);
-  }
+  if (!isbioship(p)) STEP(updatebeams, p);
+  if (hasbolt(p)) STEP(updatelightning, p);
   trace("sprite", p);
   drawsprite(ImageListShips, p, centerx, centery);
   p.firstpass = 0;
-  if (!isbioship(p)) {
-    trace("updatebeams", p);
-    updatebeams(p);
-  }
-  trace("updateshields", p);
-  updateshields(p);
-  trace("damagecontrol", p);
-  damagecontrol(p);
+  if (!isbioship(p)) STEP(updatebeams, p);
+  STEP(updateshields, p);
+  STEP(damagecontrol, p);
 }
 
 void TForm1::shiptick(Tlod& s, int i) {
   bool held = heldbystasis(s);
-  trace("updateshields", s);
-  updateshields(s);
-  if (!held) {
-    trace("damagecontrol", s);
-    damagecontrol(s);
-  }
-  if (s.atwarp == 0 && !isbioship(s) && s.race < 7) {
-    trace("updatetractor", s);
-    updatetractor(s);
-  }
+  STEP(updateshields, s);
+  if (!held) STEP(damagecontrol, s);
+  if (s.atwarp == 0 && !isbioship(s) && s.race < 7) STEP(updatetractor, s);
   s.beamstart = 1;
   s.firstpass = 1;
-  if (!held && !isbioship(s)) {
-    trace("updatebeams", s);
-    updatebeams(s);
-  }
+  if (!held && !isbioship(s)) STEP(updatebeams, s);
   trace("sprite", s);
   drawsprite(ImageListShips, s, s.x, s.y);
-  if (!held && hasbolt(s)) {
-    trace("updatelightning", s);
-    updatelightning(s);
-  }
+  if (!held && hasbolt(s)) STEP(updatelightning, s);
   s.firstpass = 0;
-  if (!held && !isbioship(s)) {
-    trace("updatebeams", s);
-    updatebeams(s);
-  }
-  trace("prepoctitarget", s);
-  prepoctitarget(s);
-  trace("checkplanets", s);
-  checkplanets(s);
-  if (s.hastorpedoes == 1) {
-    trace("updatetorpedoes", s);
-    updatetorpedoes(s);
-  }
-  if (s.haspulse == 1) {
-    trace("updatepulses", s);
-    updatepulses(s);
-  }
-  if (!held && s.aioff == 0) {
-    trace("lodai", s);
-    lodai(s, i);
-  }
+  if (!held && !isbioship(s)) STEP(updatebeams, s);
+  weaponsteps(s);
+  if (!held && s.aioff == 0) STEP(lodai, s, i);
 }
 
 void TForm1::endofbattleflags() {
