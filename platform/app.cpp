@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/fileerror.h"
+#include "platform/input.h"
 #include "platform/sound.h"
 
 namespace app {
@@ -83,6 +84,7 @@ bool init(const char* title) {
       return false;
     }
   }
+  input::listen();
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (!s.headless && !std::getenv("VOIDFRONT_WINDOWED")) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   else flags |= SDL_WINDOW_RESIZABLE;

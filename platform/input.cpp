@@ -13,6 +13,9 @@ namespace {
 struct Keys {
   std::array<bool, vk::count> down{};
   std::array<bool, statecount> states{};
+  // Scancodes that went down since the last poll: a tap shorter than a tick
+  // is gone from the held state by the time the tick reads it.
+  std::array<bool, SDL_NUM_SCANCODES> pressed{};
   KeySource source;
 };
 
@@ -74,6 +77,16 @@ constexpr std::array<int, statecount> statekeys = {
     vk::letter('V'), vk::f(7), vk::f(6), vk::f(5), vk::f(1), vk::f(2),          // 30-35
 };
 
+// Called by SDL as each event is queued, so it also sees the presses that
+// arrive in the poll's own pump.
+int watchkeys(void*, SDL_Event* e) {
+  if (e->type == SDL_KEYDOWN && !e->key.repeat) {
+    SDL_Scancode sc = e->key.keysym.scancode;
+    if (sc >= 0 && sc < SDL_NUM_SCANCODES) keys().pressed[sc] = true;
+  }
+  return 0;
+}
+
 }  // namespace
 
 const int* assignment(int state, int* count) {
@@ -83,6 +96,12 @@ const int* assignment(int state, int* count) {
   }
   *count = 1;
   return &statekeys[state];
+}
+
+void listen() {
+  keys().pressed.fill(false);
+  SDL_DelEventWatch(watchkeys, nullptr);  // SDL_Quit may or may not have dropped it
+  SDL_AddEventWatch(watchkeys, nullptr);
 }
 
 void inputupdate() {
@@ -99,10 +118,11 @@ void inputupdate() {
       down = k.source(key);
     } else if (board) {
       for (SDL_Scancode sc : scancodes(key))
-        if (sc < n && board[sc]) down = true;
+        if ((sc < n && board[sc]) || k.pressed[sc]) down = true;
     }
     k.down[key] = down;
   }
+  k.pressed.fill(false);
   for (int s = 0; s < statecount; ++s) k.states[s] = k.down[statekeys[s]];
 }
 

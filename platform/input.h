@@ -22,7 +22,7 @@ constexpr int count = 256;
 namespace input {
 
 constexpr int statecount = 36;
-// Input states that other Parts read by name.
+// Input states the game reads by name.
 constexpr int keyfirebeams = 7;
 constexpr int keyquit = 15;
 constexpr int keyaccept = 27;
@@ -31,7 +31,10 @@ constexpr int keycancel = 29;
 // The keys each input state listens to (the battle's key table).
 const int* assignment(int state, int* count);
 
-// Polls the key source into the states and the direct keys.
+// Starts watching key presses; needed again after each SDL_Init.
+void listen();
+// Polls the key source into the states and the direct keys. A key that went
+// down since the last poll reads as down in this one even if already released.
 void inputupdate();
 bool inputstate(int state);  // of the last poll
 bool keydown(int key);       // one key of the last poll

@@ -2,7 +2,6 @@
 // catalogue: pictures with their sizes and frames, panel.txt and the sounds;
 // and that generating twice gives the same bytes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "testfolder.h"
 #include "tools/gendata/catalogue.h"
 
 namespace fs = std::filesystem;
@@ -187,11 +187,12 @@ TEST_F(GeneratedData, EverySoundIsAShortPcmWave) {
   }
 }
 
-TEST(GendataTool, GeneratesTheSameBytesTwice) {
+using GendataTool = TempFolder;
+
+TEST_F(GendataTool, GeneratesTheSameBytesTwice) {
   const fs::path tool = fs::path(VOIDFRONT_BUILD_DIR) / "tools" / "gendata" / "gendata";
   ASSERT_TRUE(fs::is_regular_file(tool));
-  fs::path base = fs::temp_directory_path() / ("voidfront-gendata-" + std::to_string(::getpid()));
-  fs::remove_all(base);
+  const fs::path& base = root;
   for (const char* run : {"a", "b"}) {
     std::string command = "\"" + tool.string() + "\" \"" + (base / run).string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -207,5 +208,4 @@ TEST(GendataTool, GeneratesTheSameBytesTwice) {
   size_t others = 0;
   for (const auto& e : fs::recursive_directory_iterator(base / "b")) others += e.is_regular_file();
   EXPECT_EQ(files, others);
-  fs::remove_all(base);
 }

@@ -1,7 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "platform/app.h"
 #include "platform/input.h"
 
 TEST(Input, AScriptedSourceFeedsStatesAndDirectKeys) {
@@ -33,4 +38,89 @@ TEST(Input, EveryStateHasItsOwnKey) {
   int n = 5;
   EXPECT_EQ(input::assignment(36, &n), nullptr);
   EXPECT_EQ(n, 0);
+}
+
+namespace {
+
+struct KeyEvent {
+  Uint32 type;
+  SDL_Scancode scancode;
+  bool repeat = false;
+};
+
+struct TapCase {
+  const char* name;
+  std::vector<KeyEvent> events;  // all between two polls
+  int key;
+  int state;  // the input state of the key, -1 for a direct key
+  bool first, second;  // down in the next poll, and in the one after
+};
+
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
+// Real SDL events under the dummy driver, as the keyboard would queue them.
+class Taps : public ::testing::TestWithParam<TapCase> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(app::init("input")); }
+  void TearDown() override { app::shutdown(); }
+  bool down(const TapCase& c) {
+    return input::keydown(c.key) && (c.state < 0 || input::inputstate(c.state));
+  }
+};
+
+}  // namespace
+
+// A key that went down since the last poll reads as down in the next one
+// only, even when it was released before that poll.
+TEST_P(Taps, AKeyThatWentDownCountsInTheNextPollOnly) {
+  const TapCase& c = GetParam();
+  for (const KeyEvent& k : c.events) {
+    SDL_Event e{};
+    e.type = k.type;
+    e.key.keysym.scancode = k.scancode;
+    e.key.repeat = k.repeat;
+    e.key.state = k.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  input::inputupdate();
+  EXPECT_EQ(down(c), c.first);
+  input::inputupdate();
+  EXPECT_EQ(down(c), c.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, Taps,
+    ::testing::Values(
+        TapCase{"TapOfQ", {{SDL_KEYDOWN, SDL_SCANCODE_Q}, {SDL_KEYUP, SDL_SCANCODE_Q}}, vk::letter('Q'), input::keyquit,
+                true, false},
+        TapCase{"TapOfKeypadEnter", {{SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER}, {SDL_KEYUP, SDL_SCANCODE_KP_ENTER}},
+                vk::RETURN, input::keyaccept, true, false},
+        TapCase{"TapOfADirectKey", {{SDL_KEYDOWN, SDL_SCANCODE_P}, {SDL_KEYUP, SDL_SCANCODE_P}}, vk::letter('P'), -1,
+                true, false},
+        TapCase{"TwoTapsCountOnce",
+                {{SDL_KEYDOWN, SDL_SCANCODE_SPACE},
+                 {SDL_KEYUP, SDL_SCANCODE_SPACE},
+                 {SDL_KEYDOWN, SDL_SCANCODE_SPACE},
+                 {SDL_KEYUP, SDL_SCANCODE_SPACE}},
+                vk::SPACE, input::keyfirebeams, true, false},
+        TapCase{"AReleaseAloneIsNoPress", {{SDL_KEYUP, SDL_SCANCODE_SPACE}}, vk::SPACE, input::keyfirebeams, false,
+                false},
+        TapCase{"AnAutoRepeatIsNoPress", {{SDL_KEYDOWN, SDL_SCANCODE_SPACE, true}}, vk::SPACE, input::keyfirebeams,
+                false, false},
+        TapCase{"AnotherKeyLeavesThisOneUp", {{SDL_KEYDOWN, SDL_SCANCODE_W}, {SDL_KEYUP, SDL_SCANCODE_W}},
+                vk::letter('Q'), input::keyquit, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The scripted source of the runner replaces the keyboard, taps included.
+TEST_F(Taps, AScriptedSourceIgnoresKeyboardTaps) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_Q;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+  input::setkeysource([](int) { return false; });
+  input::inputupdate();
+  EXPECT_FALSE(input::keydown(vk::letter('Q')));
+  input::setkeysource(nullptr);
+  input::inputupdate();
+  EXPECT_FALSE(input::keydown(vk::letter('Q')));
 }
