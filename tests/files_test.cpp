@@ -55,6 +55,65 @@ TEST_F(Files, ARealTakesItsWholeLine) {
   }
 }
 
+TEST_F(Files, BytesInMemoryGiveTheLinesOfTheSameFile) {
+  struct Case {
+    const char* row;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"one line break", "\n"},
+      {"no last line break", "12\r\nabc"},
+      {"CR LF and LF", "1\r\n\r\n2\n\n"},
+      {"a lone CR stays inside a line", "a\rb\r\n\r"},
+      {"a NUL byte", std::string("x\0y\r\n", 5)},
+      {"single-byte text", "Kethrys class WD-FS\xB4\r\n-64\r\n"},
+  };
+  for (const Case& c : cases) {
+    put("m.txt", c.bytes);
+    files::TextReader fromfile("m.txt"), frommemory("m.txt", c.bytes);
+    while (!fromfile.eof()) {
+      ASSERT_FALSE(frommemory.eof()) << c.row;
+      EXPECT_EQ(frommemory.readline(), fromfile.readline()) << c.row;
+    }
+    EXPECT_TRUE(frommemory.eof()) << c.row;
+    EXPECT_EQ(frommemory.linenumber(), fromfile.linenumber()) << c.row;
+  }
+}
+
+TEST_F(Files, ErrorsFromMemoryNameTheGivenName) {
+  files::TextReader r("fuzz input 3", "7\nseven\n");
+  EXPECT_EQ(r.readint(), 7);
+  try {
+    r.readint();
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file, "fuzz input 3");
+    EXPECT_EQ(e.line, 2);
+    EXPECT_STREQ(e.what(), "fuzz input 3, line 2: not a number: \"seven\"");
+  }
+}
+
+TEST(FileErrors, MessagesShowPathsAsWrittenOnLinux) {
+  struct Case {
+    const char* file;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"\\data\\game\\Aldemar\\Halvenor.dat", 11, "data/game/Aldemar/Halvenor.dat, line 11: why"},
+      {"data\\settings\\Annsettings.dat", 0, "data/settings/Annsettings.dat: why"},
+      {"data//GAME\\\\x.txt", 2, "data/GAME/x.txt, line 2: why"},
+      {"plain.txt", 0, "plain.txt: why"},
+      {"", 0, "why"},
+  };
+  for (const Case& c : cases) {
+    FileError e(c.file, c.line, "why");
+    EXPECT_STREQ(e.what(), c.message);
+    EXPECT_EQ(e.file, c.file);  // still the path the game resolves
+  }
+}
+
 TEST_F(Files, AMissingFileIsAFileError) {
   EXPECT_THROW(files::TextReader("nothing/here.txt"), FileError);
 }
