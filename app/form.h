@@ -21,6 +21,10 @@
 #include "frontend/playerfiles.h"
 #include "platform/app.h"
 
+namespace files {
+class TextReader;
+}
+
 struct TForm1 : PictureLists,
                 MenuState,
                 PlayerState,
@@ -209,6 +213,7 @@ struct TForm1 : PictureLists,
 
   // Ship files (battle/shipfile.cpp).
   void nactilod(Tlod& ship, const std::string& name);
+  void nactilod(Tlod& ship, files::TextReader& file);  // the same from any reader, one in memory too
   int32_t nactiprestige(int32_t typlode);
 };
 
