@@ -119,9 +119,13 @@ struct TForm1 : PictureLists,
   void forceddecloak(Tlod& ship);
   int32_t cloakdetecttime(const Tlod& ship);
 
-  // Per-player files (frontend/playerfiles.cpp).
+  // Per-player files (frontend/playerfiles.cpp). Each reader also takes any
+  // text reader, one over bytes in memory too.
   void readprestigetemp();
+  void readprestigetemp(files::TextReader& file);
   void readsettings();
+  void readsettings(files::TextReader& file);
+  void readlastuser(files::TextReader& file);  // last.dt: the last user and the credits order
 
   // Front end (frontend/).
   void menutimerTimer();
@@ -206,6 +210,7 @@ struct TForm1 : PictureLists,
 
   // Battle set-up (battle/setup.cpp) and the battle start (battle/battlestart.cpp).
   void readpanellayout();
+  void readpanellayout(files::TextReader& file);
   void shipdefaults(Tlod& ship, int k);
   void vytvorlodezacnihru();
   void startbattle();
