@@ -28,15 +28,19 @@ TEST_F(Files, TextLinesFollowTheDataFileRules) {
 }
 
 TEST_F(Files, ANonNumberIsAConversionErrorNamingFileAndLine) {
-  put("bad.txt", "1\nabc\n");
-  files::TextReader r("bad.txt");
-  r.readint();
-  try {
-    r.readint();
-    FAIL() << "no error";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.file, "bad.txt");
-    EXPECT_EQ(e.line, 2);
+  const std::string bytes = "1\nabc\n";
+  put("bad.txt", bytes);
+  files::TextReader fromfile("bad.txt"), frommemory("fuzz input 3", bytes);
+  for (auto [r, name] : {std::pair{&fromfile, "bad.txt"}, {&frommemory, "fuzz input 3"}}) {
+    r->readint();
+    try {
+      r->readint();
+      ADD_FAILURE() << name << ": no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.file, name);
+      EXPECT_EQ(e.line, 2);
+      EXPECT_EQ(e.what(), std::string(name) + ", line 2: not a number: \"abc\"");
+    }
   }
 }
 
@@ -78,19 +82,6 @@ TEST_F(Files, BytesInMemoryGiveTheLinesOfTheSameFile) {
     }
     EXPECT_TRUE(frommemory.eof()) << c.row;
     EXPECT_EQ(frommemory.linenumber(), fromfile.linenumber()) << c.row;
-  }
-}
-
-TEST_F(Files, ErrorsFromMemoryNameTheGivenName) {
-  files::TextReader r("fuzz input 3", "7\nseven\n");
-  EXPECT_EQ(r.readint(), 7);
-  try {
-    r.readint();
-    FAIL() << "no error";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.file, "fuzz input 3");
-    EXPECT_EQ(e.line, 2);
-    EXPECT_STREQ(e.what(), "fuzz input 3, line 2: not a number: \"seven\"");
   }
 }
 

@@ -73,12 +73,8 @@ class Layout {
     std::map<int, std::string> text = {{506, "wing"}, {508, "Class of line 508"}};
     int booleans = 0;
     for (const auto& [n, line] : lines_) {
-      switch (line.kind) {
-        case Line::integer: case Line::byte: text[n] = std::to_string(1000 + n); break;
-        case Line::real: text[n] = std::to_string(n) + ".125"; break;
-        case Line::boolean: text[n] = std::to_string((booleans++ >> bit) & 1); break;
-        case Line::count: text[n] = std::to_string(line.value); break;
-      }
+      int w = written(n, line, booleans, bit);
+      text[n] = line.kind == Line::real ? std::to_string(n) + ".125" : std::to_string(w);
     }
     return makeshipfile(text, {"Name of line 509", "Name of line 510"});
   }
@@ -88,14 +84,8 @@ class Layout {
   void expectread(const Tlod& s, int bit) const {
     int booleans = 0;
     for (const auto& [n, line] : lines_) {
-      double want = 0;
-      switch (line.kind) {
-        case Line::integer: want = 1000 + n; break;
-        case Line::byte: want = (1000 + n) % 256; break;
-        case Line::real: want = n + 0.125; break;
-        case Line::boolean: want = (booleans++ >> bit) & 1; break;
-        case Line::count: want = line.value; break;
-      }
+      int w = written(n, line, booleans, bit);
+      double want = line.kind == Line::real ? n + 0.125 : line.kind == Line::byte ? w % 256 : w;
       if (line.get) {
         EXPECT_DOUBLE_EQ(line.get(s), want) << "line " << n << ", bools of bit " << bit;
       }
@@ -120,6 +110,15 @@ class Layout {
   }
 
  private:
+  // The whole number a line holds; reals hold it + 0.125.
+  static int written(int n, const Line& line, int& booleans, int bit) {
+    switch (line.kind) {
+      case Line::boolean: return (booleans++ >> bit) & 1;
+      case Line::count: return line.value;
+      default: return line.kind == Line::real ? n : 1000 + n;
+    }
+  }
+
   void add(int n, Line::Kind kind, Get get, int value = 0) {
     ASSERT_EQ(lines_.count(n), 0u) << "line " << n << " twice";
     lines_[n] = {kind, std::move(get), value};
