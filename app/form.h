@@ -21,6 +21,10 @@
 #include "frontend/playerfiles.h"
 #include "platform/app.h"
 
+namespace files {
+class TextReader;
+}
+
 struct TForm1 : PictureLists,
                 MenuState,
                 PlayerState,
@@ -115,9 +119,13 @@ struct TForm1 : PictureLists,
   void forceddecloak(Tlod& ship);
   int32_t cloakdetecttime(const Tlod& ship);
 
-  // Per-player files (frontend/playerfiles.cpp).
+  // Per-player files (frontend/playerfiles.cpp). Each reader also takes any
+  // text reader, one over bytes in memory too.
   void readprestigetemp();
+  void readprestigetemp(files::TextReader& file);
   void readsettings();
+  void readsettings(files::TextReader& file);
+  void readlastuser(files::TextReader& file);  // last.dt: the last user and the credits order
 
   // Front end (frontend/).
   void menutimerTimer();
@@ -202,6 +210,7 @@ struct TForm1 : PictureLists,
 
   // Battle set-up (battle/setup.cpp) and the battle start (battle/battlestart.cpp).
   void readpanellayout();
+  void readpanellayout(files::TextReader& file);
   void shipdefaults(Tlod& ship, int k);
   void vytvorlodezacnihru();
   void startbattle();
@@ -209,6 +218,7 @@ struct TForm1 : PictureLists,
 
   // Ship files (battle/shipfile.cpp).
   void nactilod(Tlod& ship, const std::string& name);
+  void nactilod(Tlod& ship, files::TextReader& file);  // the same from any reader, one in memory too
   int32_t nactiprestige(int32_t typlode);
 };
 

@@ -190,8 +190,7 @@ void TForm1::predspustmenutimer(uint8_t after) {
     // A fresh install has no last.dt: no user name yet.
     if (files::fileexists("\\data\\profiles\\last.dt")) {
       files::TextReader last("\\data\\profiles\\last.dt");
-      UserEdit.Text = last.readline();
-      creditsorder = last.readbyte();
+      readlastuser(last);
     } else {
       UserEdit.Text.clear();
       creditsorder = 0;

@@ -69,6 +69,10 @@ int32_t prestigevalueof(const Tlod& s) {
 
 void TForm1::readpanellayout() {
   files::TextReader f("\\data\\game\\interface\\panel.txt");
+  readpanellayout(f);
+}
+
+void TForm1::readpanellayout(files::TextReader& f) {
   int32_t* fields[8] = {&radarx, &radary, &armourx, &armoury, &hullx, &hully, &helmx, &helmy};
   for (int32_t* field : fields) {
     f.readline();  // label

@@ -14,27 +14,25 @@
 namespace {
 
 // Ship files are outside input: a value that would index past an array or
-// name a path outside the data folder stops the read at its line.
+// name a path outside the data folder stops the read at its line. A part the
+// ship does not have is never used, so what it holds is no reason to refuse the
+// ship: its counts are only kept inside the arrays.
 [[noreturn]] void fault(const files::TextReader& f, const std::string& what) {
   throw FileError(f.filename(), f.linenumber(), what);
 }
 
-int count(const files::TextReader& f, int value, int limit, const char* what) {
-  if (value > limit) fault(f, std::string(what) + " " + std::to_string(value) + " above " + std::to_string(limit));
-  return value;
-}
-
-int shotpicture(const files::TextReader& f, int item) {
-  if (!isshotpicture(item)) fault(f, "no shot picture " + std::to_string(item));
-  return item;
+int count(const files::TextReader& f, bool used, int value, int limit, const char* what) {
+  if (value <= limit) return value;
+  if (!used) return limit;
+  fault(f, std::string(what) + " " + std::to_string(value) + " above " + std::to_string(limit));
 }
 
 // The twelve mount lines of a bank: tubes or cells, angle, radius. All twelve
 // are in the file whatever the bank's count says.
-void readmounts(files::TextReader& f, uint8_t (&slots)[13], uint8_t (&angle)[13], double (&radius)[13],
+void readmounts(files::TextReader& f, bool used, uint8_t (&slots)[13], uint8_t (&angle)[13], double (&radius)[13],
                 const char* what) {
   for (int j = 1; j <= 12; ++j) {
-    slots[j] = count(f, f.readbyte(), 5, what);
+    slots[j] = count(f, used, f.readbyte(), 5, what);
     angle[j] = f.readbyte();
     radius[j] = f.readreal();
   }
@@ -49,14 +47,14 @@ void eachinuse(int mounts, const uint8_t (&slots)[13], Copy copy) {
 
 void readpulsebank(files::TextReader& f, pulsebank& b) {
   b.present = f.readbool();
-  b.image = shotpicture(f, f.readbyte());
+  b.image = f.readbyte();
   b.shotdamage = f.readbyte();
-  b.emitters = count(f, f.readbyte(), 12, "emitters");
+  b.emitters = count(f, b.present, f.readbyte(), 12, "emitters");
   b.shotspeed = f.readreal();
   b.ready[1][1] = f.readbool();
   b.reload[1][1] = f.readreal();
   b.reloadtime[1][1] = f.readreal();
-  readmounts(f, b.cells, b.mountangle, b.mountradius, "cells");
+  readmounts(f, b.present, b.cells, b.mountangle, b.mountradius, "cells");
   eachinuse(b.emitters, b.cells, [&b](int j, int r) {
     b.ready[j][r] = b.ready[1][1];
     b.reload[j][r] = b.reload[1][1];
@@ -68,7 +66,7 @@ void readtorpedobank(files::TextReader& f, torpedobank& b) {
   b.present = f.readbool();
   b.warheaddamage[1] = f.readint();
   b.warheaddamage[2] = f.readint();
-  b.launchers = count(f, f.readbyte(), 12, "launchers");
+  b.launchers = count(f, b.present, f.readbyte(), 12, "launchers");
   b.nextlauncher = f.readbyte();
   b.torpedospeed = f.readreal();
   f.readreal();  // not used
@@ -77,7 +75,7 @@ void readtorpedobank(files::TextReader& f, torpedobank& b) {
   b.reloadtime[1][1][1] = f.readreal();
   b.reloadtime[2][1][1] = f.readreal();
   b.hadammo[1][1] = f.readbool();
-  readmounts(f, b.tubes, b.mountangle, b.mountradius, "tubes");
+  readmounts(f, b.present, b.tubes, b.mountangle, b.mountradius, "tubes");
   eachinuse(b.launchers, b.tubes, [&b](int j, int r) {
     b.ready[j][r] = b.ready[1][1];
     b.reloadtimer[j][r] = b.reloadtimer[1][1];
@@ -89,7 +87,7 @@ void readtorpedobank(files::TextReader& f, torpedobank& b) {
 
 void readbeams(files::TextReader& f, Tlod& ship) {
   ship.hasbeams = f.readbool();
-  ship.beamcount = count(f, f.readint(), 20, "beam emitters");
+  ship.beamcount = count(f, ship.hasbeams, f.readint(), 20, "beam emitters");
   for (int i = 1; i <= 20; ++i) {
     ship.beamcapacity[i] = f.readint();
     ship.beamarc[i] = f.readbyte();
@@ -107,10 +105,12 @@ int namepick(uint8_t namecounter, uint8_t nameoffset) {
   return n + 1;
 }
 
-bool isshotpicture(int item) { return (item >= 0 && item <= 6) || item == 19 || item == 21; }
-
 void TForm1::nactilod(Tlod& ship, const std::string& name) {
   files::TextReader f("\\data\\game\\" + name + ".dat");
+  nactilod(ship, f);
+}
+
+void TForm1::nactilod(Tlod& ship, files::TextReader& f) {
   ship.imageindex = f.readbyte();  // overwritten at set-up
   ship.turnrate = f.readbyte();
   ship.maxspeed = f.readreal();
@@ -124,11 +124,17 @@ void TForm1::nactilod(Tlod& ship, const std::string& name) {
   ship.torpedolife = f.readint();
   ship.torpedoammo[1] = f.readint();
   ship.torpedoammo[2] = f.readint();
+  // The type indexes the stocks and reload times; a ship without torpedoes
+  // keeps a harmless one.
   int torpedotype = f.readbyte();
-  if (torpedotype < 1 || torpedotype > 2) fault(f, "torpedo type " + std::to_string(torpedotype) + " outside 1..2");
+  if (torpedotype < 1 || torpedotype > 2) {
+    if (ship.hastorpedoes) fault(f, "torpedo type " + std::to_string(torpedotype) + " outside 1..2");
+    torpedotype = 1;
+  }
   ship.torpedotype = torpedotype;
-  ship.torpedoimage[1] = shotpicture(f, f.readint());
-  ship.torpedoimage[2] = shotpicture(f, f.readint());
+  // Any picture number: drawing skips one the particle list lacks.
+  ship.torpedoimage[1] = f.readint();
+  ship.torpedoimage[2] = f.readint();
   for (int k = 1; k <= 4; ++k) readtorpedobank(f, ship.torpedobanks[k]);
 
   readbeams(f, ship);
@@ -159,6 +165,15 @@ void TForm1::nactilod(Tlod& ship, const std::string& name) {
   for (int i = 1; i <= n; ++i) ship.name = f.readline();
 }
 
+int32_t defenceprice(files::TextReader& f) {
+  for (int i = 1; i <= 484; ++i) f.readline();
+  // Rounded at every step, halves to even: not the one rounding of a ship's
+  // prestige value in battle.
+  int32_t s = 0;
+  for (int i = 485; i <= 490; ++i) s = Round(s + f.readreal());
+  return s;
+}
+
 int32_t TForm1::nactiprestige(int32_t typlode) {
   int32_t s = 0;
   if (typlode == 95) {
@@ -168,15 +183,12 @@ int32_t TForm1::nactiprestige(int32_t typlode) {
   } else if (typlode == 101) {
     s = 40;
   } else if (typlode < 0 || typlode > 80) {
-    throw FileError("\\data\\game\\", 0, "no ship file for ship type " + std::to_string(typlode));
+    throw FileError("", 0, "ship type " + std::to_string(typlode) + " has no ship file (types run 0..80)");
   } else if (pricecached[typlode]) {
     s = pricecache[typlode];
   } else {
     files::TextReader f("\\data\\game\\" + typlodefile(typlode) + ".dat");
-    for (int i = 1; i <= 484; ++i) f.readline();
-    // Rounded at every step, halves to even: not the one rounding of a
-    // ship's prestige value in battle.
-    for (int i = 485; i <= 490; ++i) s = Round(s + f.readreal());
+    s = defenceprice(f);
     switch (typlode) {
       case 21: case 36: case 49: case 61: s = 40; break;
       case 65: s = 250000; break;

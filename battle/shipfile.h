@@ -15,5 +15,9 @@ struct ShipFileState {
 // Line of the name pool that nactilod keeps, 1-based.
 int namepick(uint8_t namecounter, uint8_t nameoffset);
 
-// Shot pictures that ship files may name: items of the particle list.
-bool isshotpicture(int item);
+namespace files {
+class TextReader;
+}
+// The price a ship file's defence lines give, before the fixed prices of some
+// types; reads from the start of the file.
+int32_t defenceprice(files::TextReader& f);

@@ -19,6 +19,10 @@ std::string playerfile(const std::string& user, const char* file) {
 
 void TForm1::readprestigetemp() {
   files::TextReader f(playerfile(UserEdit.Text, "prestigetemp.dat"));
+  readprestigetemp(f);
+}
+
+void TForm1::readprestigetemp(files::TextReader& f) {
   prestige = f.readint();
   prestigecheck = f.readint();
   enemyrating = f.readint();
@@ -28,6 +32,15 @@ void TForm1::readprestigetemp() {
 
 void TForm1::readsettings() {
   files::TextReader f(playerfile(UserEdit.Text, "settings.dat"));
+  readsettings(f);
+}
+
+void TForm1::readsettings(files::TextReader& f) {
   soundslevel = f.readbyte();
   effectslevel = f.readbyte();
+}
+
+void TForm1::readlastuser(files::TextReader& f) {
+  UserEdit.Text = f.readline();
+  creditsorder = f.readbyte();
 }

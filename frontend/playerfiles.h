@@ -1,6 +1,7 @@
 #pragma once
 // The per-player files in data\settings\: settings, prestige, the prestige of
-// the battle in progress and the statistics.
+// the battle in progress and the statistics; and data\profiles\last.dt, the
+// last user.
 #include <cstdint>
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/fileerror.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 
@@ -192,7 +193,10 @@ void sleepms(int ms) {
 }  // namespace app
 
 FileError::FileError(std::string f, int l, std::string r)
-    : std::runtime_error(f + (l > 0 ? ", line " + std::to_string(l) : std::string()) + ": " + r),
+    : std::runtime_error(
+          (f.empty() ? std::string()
+                     : files::shownpath(f) + (l > 0 ? ", line " + std::to_string(l) : std::string()) + ": ") +
+          r),
       file(std::move(f)), line(l), reason(std::move(r)) {}
 
 void reporterror(const std::exception& e) {

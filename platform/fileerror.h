@@ -5,8 +5,8 @@
 #include <string>
 
 struct FileError : std::runtime_error {
-  std::string file;
-  int line = 0;  // 1-based line of the file, 0 when no line applies
+  std::string file;  // as the game built it, empty when no file applies; the message shows it with '/'
+  int line = 0;      // 1-based line of the file, 0 when no line applies
   std::string reason;
   FileError(std::string file, int line, std::string reason);
 };

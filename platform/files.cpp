@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <system_error>
 
 #include "platform/fileerror.h"
@@ -134,16 +135,31 @@ std::vector<DirEntry> dirscan(const std::string& relativefolder, const std::stri
   return out;
 }
 
+std::string shownpath(const std::string& relative) {
+  std::string out;
+  for (const std::string& part : components(relative)) out += (out.empty() ? "" : "/") + part;
+  return out;
+}
+
 TextReader::TextReader(const std::string& relative) : name_(relative) {
-  fs::path p = resolve(relative);
-  std::ifstream in(p, std::ios::binary);
+  std::ifstream in(resolve(relative), std::ios::binary);
   if (!in) throw FileError(relative, 0, "cannot open the file");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines_.push_back(line);
-  }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw FileError(relative, 0, "cannot read the file");
+  split(bytes);
+}
+
+TextReader::TextReader(const std::string& name, std::string_view bytes) : name_(name) { split(bytes); }
+
+// Lines end at LF, a CR before it dropped; a last line without one counts.
+void TextReader::split(std::string_view bytes) {
+  while (!bytes.empty()) {
+    size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines_.emplace_back(line);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+  }
 }
 
 std::string TextReader::readline() {

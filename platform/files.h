@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace files {
@@ -36,10 +37,16 @@ struct DirEntry {
 // (case-insensitive, '*' and '?'), ordered by name. A missing folder gives none.
 std::vector<DirEntry> dirscan(const std::string& relativefolder, const std::string& pattern);
 
+// The way a person writes a relative path on this system: '/' between the
+// folders, no leading or doubled separators ("data/game/Aldemar/Halvenor.dat").
+std::string shownpath(const std::string& relative);
+
 // Reads a text file line by line, as the game's data files are read.
 class TextReader {
  public:
   explicit TextReader(const std::string& relative);  // throws FileError
+  // The same from bytes in memory; errors name the given name.
+  TextReader(const std::string& name, std::string_view bytes);
   // The next line without its line break; past the end an empty line.
   std::string readline();
   // An int line: leading blanks skipped, the rest of the line ignored.
@@ -53,6 +60,7 @@ class TextReader {
   const std::string& filename() const { return name_; }
 
  private:
+  void split(std::string_view bytes);
   std::string name_;
   std::vector<std::string> lines_;
   size_t pos_ = 0;

@@ -132,3 +132,18 @@ TEST_F(BattleSetUp, TheSetUpItselfRefusesAFleetThatDoesNotAddUp) {
   EXPECT_THROW(f.vytvorlodezacnihru(), std::runtime_error);
   EXPECT_EQ(f.lodecount, 0);
 }
+
+TEST_F(BattleSetUp, ShotPicturesTheListLacksDoNotStopTheBattle) {
+  // 59 homes faster, 49 flies turned: neither is in the particle list.
+  lines[0] = {{184, "1"}, {188, "1"}, {189, "59"}, {190, "49"}, {torpedoline(1, 1), "1"}, {torpedoline(1, 4), "1"},
+              {torpedoline(1, 13), "1"}, {6, "1"}, {pulseline(1, 1), "1"}, {pulseline(1, 2), "200"}};
+  lines[1] = lines[0];
+  BattleRunner& r = start({{0}, {1}, {1}, 1});
+  KeyScript keys = KeyScript::parse("1 RETURN\n3-20 C V\n10 F6\n15 F7\n20 F5");
+  for (int t = 0; t < 25; ++t) r.step(keys);
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(lode[k]->torpedoimage[1], 59);
+    EXPECT_EQ(lode[k]->torpedowidth[1], 0);  // nothing to draw
+    EXPECT_EQ(lode[k]->pulsewidth[1], 0);
+  }
+}

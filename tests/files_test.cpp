@@ -28,15 +28,19 @@ TEST_F(Files, TextLinesFollowTheDataFileRules) {
 }
 
 TEST_F(Files, ANonNumberIsAConversionErrorNamingFileAndLine) {
-  put("bad.txt", "1\nabc\n");
-  files::TextReader r("bad.txt");
-  r.readint();
-  try {
-    r.readint();
-    FAIL() << "no error";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.file, "bad.txt");
-    EXPECT_EQ(e.line, 2);
+  const std::string bytes = "1\nabc\n";
+  put("bad.txt", bytes);
+  files::TextReader fromfile("bad.txt"), frommemory("fuzz input 3", bytes);
+  for (auto [r, name] : {std::pair{&fromfile, "bad.txt"}, {&frommemory, "fuzz input 3"}}) {
+    r->readint();
+    try {
+      r->readint();
+      ADD_FAILURE() << name << ": no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.file, name);
+      EXPECT_EQ(e.line, 2);
+      EXPECT_EQ(e.what(), std::string(name) + ", line 2: not a number: \"abc\"");
+    }
   }
 }
 
@@ -52,6 +56,52 @@ TEST_F(Files, ARealTakesItsWholeLine) {
     } catch (const FileError& e) {
       EXPECT_EQ(e.line, line);
     }
+  }
+}
+
+TEST_F(Files, BytesInMemoryGiveTheLinesOfTheSameFile) {
+  struct Case {
+    const char* row;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"one line break", "\n"},
+      {"no last line break", "12\r\nabc"},
+      {"CR LF and LF", "1\r\n\r\n2\n\n"},
+      {"a lone CR stays inside a line", "a\rb\r\n\r"},
+      {"a NUL byte", std::string("x\0y\r\n", 5)},
+      {"single-byte text", "Kethrys class WD-FS\xB4\r\n-64\r\n"},
+  };
+  for (const Case& c : cases) {
+    put("m.txt", c.bytes);
+    files::TextReader fromfile("m.txt"), frommemory("m.txt", c.bytes);
+    while (!fromfile.eof()) {
+      ASSERT_FALSE(frommemory.eof()) << c.row;
+      EXPECT_EQ(frommemory.readline(), fromfile.readline()) << c.row;
+    }
+    EXPECT_TRUE(frommemory.eof()) << c.row;
+    EXPECT_EQ(frommemory.linenumber(), fromfile.linenumber()) << c.row;
+  }
+}
+
+TEST(FileErrors, MessagesShowPathsAsWrittenOnLinux) {
+  struct Case {
+    const char* file;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"\\data\\game\\Aldemar\\Halvenor.dat", 11, "data/game/Aldemar/Halvenor.dat, line 11: why"},
+      {"data\\settings\\Annsettings.dat", 0, "data/settings/Annsettings.dat: why"},
+      {"data//GAME\\\\x.txt", 2, "data/GAME/x.txt, line 2: why"},
+      {"plain.txt", 0, "plain.txt: why"},
+      {"", 0, "why"},
+  };
+  for (const Case& c : cases) {
+    FileError e(c.file, c.line, "why");
+    EXPECT_STREQ(e.what(), c.message);
+    EXPECT_EQ(e.file, c.file);  // still the path the game resolves
   }
 }
 

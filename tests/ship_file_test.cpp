@@ -13,11 +13,6 @@
 
 namespace {
 
-// File line of line b (1-based) of a bank's or an emitter's block.
-int pulseline(int k, int b) { return 8 + 44 * (k - 1) + b - 1; }
-int torpedoline(int k, int b) { return 191 + 48 * (k - 1) + b - 1; }
-int beamline(int i, int b) { return 385 + 5 * (i - 1) + b - 1; }
-
 const char* const testfile = "data/game/special/Test.dat";
 
 class ShipFile : public TempFolder {
@@ -90,6 +85,11 @@ TEST_F(ShipFile, ATruncatedFileGivesZerosFromItsEnd) {
 TEST_F(ShipFile, ANonNumberIsAFileErrorAtItsLineAndKeepsWhatWasRead) {
   EXPECT_EQ(faultline({{3, "4.5"}, {300, "abc"}}), 300);
   EXPECT_DOUBLE_EQ(ship.maxspeed, 4.5);
+  try {
+    load({{300, "abc"}});
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "data/game/Special/Test.dat, line 300: not a number: \"abc\"");
+  }
   EXPECT_EQ(faultline({{4, ""}}), 4);  // an empty line is no number either
   EXPECT_THROW(form.nactilod(ship, "Special\\Missing"), FileError);
 }
@@ -159,26 +159,54 @@ TEST_F(ShipFile, TheNameIsTheLastPoolLineRead) {
 }
 
 TEST_F(ShipFile, OutsideInputThatWouldOverrunAnArrayIsAFileError) {
+  const std::string on = "1";
   struct Case {
-    int line;
-    const char* text;
+    const char* row;
+    std::map<int, std::string> lines;
+    int faultline;
   };
   const Case faults[] = {
-      {pulseline(1, 4), "13"},          {pulseline(4, 4), "-1"},       // emitters (a byte: -1 is 255)
-      {pulseline(3, 9 + 33), "6"},      {torpedoline(4, 4), "13"},     // cells of emitter 12, launchers
-      {torpedoline(1, 13), "6"},        {384, "21"},                   // tubes, beam emitters
-      {188, "0"},                       {188, "3"},                    // torpedo type
-      {pulseline(2, 2), "7"},           {pulseline(1, 2), "20"},       // pulse shot pictures
-      {189, "22"},                      {190, "-1"},                   // torpedo pictures
+      {"emitters", {{pulseline(1, 1), on}, {pulseline(1, 4), "13"}}, pulseline(1, 4)},
+      {"emitters as a byte: -1 is 255", {{pulseline(4, 1), on}, {pulseline(4, 4), "-1"}}, pulseline(4, 4)},
+      {"cells of emitter 12", {{pulseline(3, 1), on}, {pulseline(3, 9 + 33), "6"}}, pulseline(3, 9 + 33)},
+      {"launchers", {{torpedoline(4, 1), on}, {torpedoline(4, 4), "13"}}, torpedoline(4, 4)},
+      {"tubes", {{torpedoline(1, 1), on}, {torpedoline(1, 13), "6"}}, torpedoline(1, 13)},
+      {"beam emitters", {{383, on}, {384, "21"}}, 384},
+      {"torpedo type 0", {{184, on}, {188, "0"}}, 188},
+      {"torpedo type 3", {{184, on}, {188, "3"}}, 188},
   };
-  for (const Case& c : faults) EXPECT_EQ(faultline({{c.line, c.text}}), c.line) << c.line << " \"" << c.text << "\"";
+  for (const Case& c : faults) EXPECT_EQ(faultline(c.lines), c.faultline) << c.row;
 
-  // The limits themselves are fine, and so is every shot picture.
-  EXPECT_EQ(faultline({{pulseline(1, 4), "12"}, {pulseline(1, 9), "5"}, {torpedoline(1, 4), "12"},
-                       {torpedoline(1, 13), "5"}, {384, "20"}, {188, "258"}, {189, "19"}, {190, "21"},
-                       {pulseline(1, 2), "6"}, {pulseline(2, 2), "19"}, {pulseline(3, 2), "21"}}),
+  // The limits themselves are fine.
+  EXPECT_EQ(faultline({{pulseline(1, 1), on}, {pulseline(1, 4), "12"}, {pulseline(1, 9), "5"},
+                       {torpedoline(1, 1), on}, {torpedoline(1, 4), "12"}, {torpedoline(1, 13), "5"}, {383, on},
+                       {384, "20"}, {184, on}, {188, "258"}}),
             0);
   EXPECT_EQ(ship.torpedotype, 2);
+}
+
+TEST_F(ShipFile, WhatTheShipDoesNotHaveIsNotRefusedButKeptInsideTheArrays) {
+  load({{pulseline(2, 4), "200"}, {pulseline(2, 9 + 3), "9"}, {torpedoline(3, 4), "13"},
+        {torpedoline(3, 13 + 33), "255"}, {384, "1000"}, {188, "0"}});
+  EXPECT_EQ(ship.pulsebanks[2].emitters, 12);
+  EXPECT_EQ(ship.pulsebanks[2].cells[2], 5);
+  EXPECT_EQ(ship.torpedobanks[3].launchers, 12);
+  EXPECT_EQ(ship.torpedobanks[3].tubes[12], 5);
+  EXPECT_EQ(ship.beamcount, 20);
+  EXPECT_EQ(ship.torpedotype, 1);  // the stocks are indexed by it
+}
+
+TEST_F(ShipFile, EveryShotPictureNumberIsTaken) {
+  // 49, 50, 51, 56 and 59 fly turned along their heading; the rest is drawn
+  // from the particle list, or skipped when it lacks the item.
+  for (const char* picture : {"49", "50", "51", "56", "59", "7", "48", "1000", "-1"}) {
+    load({{189, picture}, {190, picture}, {pulseline(1, 2), picture}, {pulseline(4, 2), picture}});
+    int n = std::stoi(picture);
+    EXPECT_EQ(ship.torpedoimage[1], n);
+    EXPECT_EQ(ship.torpedoimage[2], n);
+    EXPECT_EQ(ship.pulsebanks[1].image, n & 255);
+    EXPECT_EQ(ship.pulsebanks[4].image, n & 255);
+  }
 }
 
 TEST_F(ShipFile, AFighterTypeMustBeAPlainFileName) {
@@ -219,8 +247,15 @@ TEST_F(Prices, FixedPrices) {
     EXPECT_EQ(form.nactiprestige(c.typlode), c.price) << c.typlode;
 }
 
-TEST_F(Prices, ATypeWithoutAFileIsAnError) {
-  for (int t : {-1, 81, 82, 94, 97, 100, 102, 1000}) EXPECT_THROW(form.nactiprestige(t), FileError) << t;
+TEST_F(Prices, ATypeWithoutAFileIsAnErrorNamingTheType) {
+  for (int t : {-1, 81, 82, 94, 97, 100, 102, 1000}) {
+    try {
+      form.nactiprestige(t);
+      ADD_FAILURE() << t << " has a price";
+    } catch (const FileError& e) {
+      EXPECT_STREQ(e.what(), ("ship type " + std::to_string(t) + " has no ship file (types run 0..80)").c_str());
+    }
+  }
 }
 
 TEST_F(Prices, APriceIsReadOnceButAFailureIsNotKept) {

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+// File line of line b (1-based) of a bank's or an emitter's block.
+inline int pulseline(int k, int b) { return 8 + 44 * (k - 1) + b - 1; }
+inline int torpedoline(int k, int b) { return 191 + 48 * (k - 1) + b - 1; }
+inline int beamline(int i, int b) { return 385 + 5 * (i - 1) + b - 1; }
+
 inline std::string makeshipfile(const std::map<int, std::string>& lines, const std::vector<std::string>& pool = {},
                                 int length = 508) {
   std::string out;

@@ -161,6 +161,23 @@ TEST_F(Sprites, SpritesClipAtTheSurfaceEdges) {
   spritedrawalpha(&item, 10, 10, 5, 20, 0, 255);
 }
 
+TEST_F(Sprites, AnItemTheListLacksDrawsNothing) {
+  // Ship files may name shot pictures past the particle list's end.
+  TDXImageList list;
+  list.add().Picture = picture(4, 4, distinct);
+  imagerestore(list);
+  surfacefill(0);
+  for (int i : {1, 49, 59, -1}) {
+    TPictureCollectionItem* item = imageitem(list, i);
+    spritedraw(item, 4, 4, 0);
+    spritedrawalpha(item, 0, 0, 20, 20, 0, 255);
+    spritedrawrotated(item, 10, 10, 8, 8, 0, 0.5, 0.5, 64);
+    spritedrawrotatedalpha(item, 10, 10, 8, 8, 0, 0.5, 0.5, 0, 128);
+  }
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) ASSERT_EQ(at(x, y), 0);
+}
+
 TEST_F(Sprites, ListsKeepAppendOrderAndStayDrawableAfterANewMode) {
   TDXImageList list("test");
   for (int k = 0; k < 3; ++k) list.add().Picture = picture(1, 1, [k](int, int) { return rgbcolor(50 * (k + 1), 0, 0); });
