@@ -228,8 +228,22 @@ KeyScript readkeys(const std::string& file) {
   return KeyScript::parse(text.str());
 }
 
+// A long run should not end in a file that cannot be written: a missing folder
+// is found before the first tick.
+void checkfolders(const Settings& s) {
+  std::vector<std::string> outputs = {s.timingfile};
+  for (const auto& b : s.bmps) outputs.push_back(b.second);
+  for (const std::string& file : outputs) {
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (!file.empty() && !folder.empty() && !std::filesystem::is_directory(folder, ec))
+      throw FileError(file, 0, "cannot write the file");
+  }
+}
+
 int runheadless(const Settings& s, const KeyScript& keys, BattleRunner& runner, std::ostream& out,
                 std::ostream& err) {
+  checkfolders(s);
   std::string timing;
   for (int t = 1; t <= s.ticks; ++t) {
     if (app::pollterminated()) {

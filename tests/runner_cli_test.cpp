@@ -111,9 +111,16 @@ TEST_F(RunnerCliRun, OutputThatCannotBeWrittenIsAFault) {
   const std::string missing = (root / "missing" / "file").string();
   EXPECT_EQ(run(with({"--data", data, "--timing", missing})), 1);
   EXPECT_EQ(err, "battlerunner: " + missing + ": cannot write the file\n");
-  EXPECT_EQ(run(with({"--data", data, "--bmp", "1:" + missing, "--timing", (root / "timing.txt").string()})), 1);
+  EXPECT_EQ(out, "");  // found before the battle ran
+  EXPECT_EQ(run(with({"--data", data, "--bmp", "1:" + missing})), 1);
   EXPECT_EQ(err, "battlerunner: " + missing + ": cannot write the file\n");
-  EXPECT_FALSE(std::filesystem::exists(root / "timing.txt"));
+  // A screenshot whose name is taken by a folder fails at its rename: no
+  // temporary file stays, and the run ends without its timing file.
+  std::filesystem::create_directory(root / "shot");
+  const std::string shot = (root / "shot").string();
+  EXPECT_EQ(run(with({"--data", data, "--bmp", "1:" + shot, "--timing", (root / "timing.txt").string()})), 1);
+  EXPECT_EQ(err, "battlerunner: " + shot + ": cannot write the file\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);
 }
 
 TEST_F(RunnerCliRun, TheWholeSeedRangeRunsAndWritesItsFiles) {
