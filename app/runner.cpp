@@ -3,14 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
 #include "battle/lod.h"
 #include "platform/app.h"
 #include "platform/bmpwrite.h"
+#include "platform/cp1250.h"
 #include "platform/fileerror.h"
 #include "platform/files.h"
 #include "platform/gamemath.h"
@@ -31,10 +30,11 @@ KeyScript KeyScript::parse(const std::string& text) {
     int from = 0, to = 0;
     char dash = 0;
     std::istringstream range(ticks);
-    if (!(range >> from) || from < 1) throw std::runtime_error("key script line " + std::to_string(number) + ": bad tick \"" + ticks + "\"");
+    if (!(range >> from) || from < 1)
+      throw std::runtime_error("key script line " + std::to_string(number) + ": bad tick \"" + ticks + "\"");
     to = from;
     if (range >> dash) {
-      if (dash != '-' || !(range >> to) || to < from)
+      if (dash != '-' || !(range >> to) || to < from || range.peek() != EOF)
         throw std::runtime_error("key script line " + std::to_string(number) + ": bad tick range \"" + ticks + "\"");
     }
     std::string name;
@@ -56,6 +56,12 @@ bool KeyScript::held(int tick, int key) const {
 }
 
 BattleRunner::BattleRunner(const RunnerOptions& o) {
+  // Checked before the narrowing to the fleet arrays' bytes.
+  if (o.fleet1.size() > 9 || o.fleet2.size() > 9) throw std::runtime_error("a fleet has more than 9 ships");
+  for (int t : o.targets)
+    if (t < 0 || t > static_cast<int>(o.fleet2.size()))
+      throw std::runtime_error("target " + std::to_string(t) + " is not an enemy ship");
+  if (o.soundslevel > 4 || o.effectslevel > 3) throw std::runtime_error("no such sound or effects level");
   FleetState fleets;
   fleets.fleetcount[1] = static_cast<int32_t>(o.fleet1.size());
   fleets.fleetcount[2] = static_cast<int32_t>(o.fleet2.size());
@@ -69,8 +75,6 @@ BattleRunner::BattleRunner(const RunnerOptions& o) {
   }
   // As the editor's START: any ship without a target re-targets them all.
   if (untargeted && !o.fleet2.empty()) autotarget(fleets);
-  if (o.fleet1.size() > 9 || o.fleet2.size() > 9)
-    throw std::runtime_error("a fleet has more than 9 ships");
   std::string problem = checkfleet(fleets);
   if (!problem.empty()) throw std::runtime_error("fleet refused: " + problem);
 
@@ -81,6 +85,9 @@ BattleRunner::BattleRunner(const RunnerOptions& o) {
     form_->loadformresources();
     form_->FormCreate();
     form_->menutimer.Enabled = false;
+    // What a login would have read from the player's settings.
+    form_->soundslevel = o.soundslevel;
+    form_->effectslevel = o.effectslevel;
     RandSeed(o.seed);
     static_cast<FleetState&>(*form_) = fleets;
     form_->freemenupictures();
@@ -116,7 +123,7 @@ void appendship(std::string& out, const char* kind, int slot, int owner, const T
                 "%s %d%s%s side %d class \"%s\" x %.3f y %.3f heading %d speed %.3f shields %.1f/%.1f/%.1f/%.1f "
                 "armour %.1f hull %.1f energy %d target %d%s\n",
                 kind, slot, owner ? " of " : "", owner ? std::to_string(owner).c_str() : "", s.side,
-                s.classname.c_str(), s.x, s.y, s.heading, s.speed, s.shields[1], s.shields[2], s.shields[3],
+                cp1250toutf8(s.classname).c_str(), s.x, s.y, s.heading, s.speed, s.shields[1], s.shields[2], s.shields[3],
                 s.shields[4], s.armour, s.hull, s.energy, s.targetindex, t ? "" : " (empty)");
   out += line;
 }
@@ -138,7 +145,5 @@ void BattleRunner::savesurface(const std::string& file) {
   int w = surfacewidth();
   const uint16_t* px = surfacepixels();
   std::vector<uint8_t> data = encodebmp24(w, surfaceheight(), [&](int x, int y) { return from565(px[y * w + x]); });
-  std::ofstream f(file, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(data.data()), data.size());
-  if (!f) throw std::runtime_error("cannot write " + file);
+  files::writebinaryfile(file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }

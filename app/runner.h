@@ -17,6 +17,8 @@ struct RunnerOptions {
   std::vector<int> targets;         // per player ship, 1-based enemy; empty or 0 = auto-target
   uint32_t seed = 1;
   bool live = false;  // a real window at the game's own pace
+  uint8_t soundslevel = newplayersoundslevel;    // 0..4
+  uint8_t effectslevel = newplayereffectslevel;  // 0..3: map objects from 1 on
 };
 
 // Keys held per tick, from lines such as "5 SPACE", "10-40 NUMPAD8 SHIFT" or
@@ -51,10 +53,11 @@ class BattleRunner {
   int tick() const { return tick_; }
   // Runs one battle tick with the keys the script holds at it.
   void step(const KeyScript& keys);
-  // One line per ship and fighter: slot, side, class, position, heading,
-  // speed, shields, armour, hull, energy, target.
+  // One line per ship and fighter: slot, side, class (UTF-8), position,
+  // heading, speed, shields, armour, hull, energy, target.
   std::string state() const;
-  // Writes the back surface as a 24-bit BMP file.
+  // Writes the back surface as a 24-bit BMP file, whole or not at all; the
+  // path is taken as given. Throws FileError.
   static void savesurface(const std::string& file);
 
  private:

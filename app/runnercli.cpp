@@ -1,147 +1,303 @@
 // The battlerunner tool's command line.
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/runner.h"
+#include "battle/lod.h"
+#include "battle/shiptypes.h"
 #include "platform/app.h"
+#include "platform/cp1250.h"
 #include "platform/fileerror.h"
 #include "platform/files.h"
 
 namespace {
 
-const char* const usage = R"(usage: battlerunner [options]
+constexpr int maxticks = 1000000;  // over nine hours of battle at 33 ms a tick
+constexpr int interruptedstatus = 130;
+
+// A fault of the command line itself: exit status 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Settings {
+  RunnerOptions run;
+  int ticks = 1;
+  std::string keyfile, timingfile, data;
+  bool printall = false, help = false, listtypes = false;
+  std::vector<int> printat;
+  std::vector<std::pair<int, std::string>> bmps;
+  std::vector<std::string> headlessonly;  // options given that a live run ignores
+};
+
+long long number(const std::string& text, const std::string& what, long long lo, long long hi) {
+  long long v = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec == std::errc::invalid_argument || ptr != end || text.empty())
+    throw UsageError(what + ": \"" + text + "\" is not a whole number");
+  if (ec == std::errc::result_out_of_range || v < lo || v > hi)
+    throw UsageError(what + ": " + text + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+  return v;
+}
+
+std::vector<int> numbers(const std::string& list, const std::string& what, int lo, int hi) {
+  std::vector<int> out;
+  size_t from = 0;
+  while (true) {
+    size_t comma = list.find(',', from);
+    std::string item = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    if (item.empty()) throw UsageError(what + ": an empty item in \"" + list + "\"");
+    out.push_back(static_cast<int>(number(item, what, lo, hi)));
+    if (comma == std::string::npos) return out;
+    from = comma + 1;
+  }
+}
+
+std::vector<int> fleet(const std::string& list, const std::string& what) {
+  std::vector<int> types = numbers(list, what, 0, shiptypecount - 1);
+  if (types.size() > 9) throw UsageError(what + ": a fleet holds 1 to 9 ships, not " + std::to_string(types.size()));
+  return types;
+}
+
+struct Option {
+  const char* name;
+  const char* value;  // nullptr for a switch
+  const char* help;   // lines after the first are indented under it
+  bool headlessonly;
+  void (*set)(Settings& s, const std::string& value);
+};
+
+const Option options[] = {
+    {"--fleet1", "T,T,...",
+     "ship types (0..80) of the player's side, the first is\nyours; a fleet holds 1 to 9 ships", false,
+     [](Settings& s, const std::string& v) { s.run.fleet1 = fleet(v, "--fleet1"); }},
+    {"--fleet2", "T,T,...", "ship types (0..80) of the enemy side, 1 to 9 ships", false,
+     [](Settings& s, const std::string& v) { s.run.fleet2 = fleet(v, "--fleet2"); }},
+    {"--targets", "N,N,...",
+     "enemy number (1-based) each player ship targets; a missing\n"
+     "or 0 entry gives every ship a target by the editor's rule",
+     false, [](Settings& s, const std::string& v) { s.run.targets = numbers(v, "--targets", 0, 9); }},
+    {"--seed", "N", "seed of the random generator, 0..4294967295 (default 1)", false,
+     [](Settings& s, const std::string& v) {
+       s.run.seed = static_cast<uint32_t>(number(v, "--seed", 0, UINT32_MAX));
+     }},
+    {"--effects", "N", "effects level 0..3: off, map objects, simple smoke, complex\nsmoke (default 2, a new player's)",
+     false, [](Settings& s, const std::string& v) {
+       s.run.effectslevel = static_cast<uint8_t>(number(v, "--effects", 0, 3));
+     }},
+    {"--sound", "N", "sound level 0..4: off, 25%, 50%, 75%, 100% (default 1,\na new player's)", false,
+     [](Settings& s, const std::string& v) {
+       s.run.soundslevel = static_cast<uint8_t>(number(v, "--sound", 0, 4));
+     }},
+    {"--ticks", "N", "battle ticks to run, 1..1000000 (default 1)", true,
+     [](Settings& s, const std::string& v) { s.ticks = static_cast<int>(number(v, "--ticks", 1, maxticks)); }},
+    {"--keys", "FILE",
+     "key script: lines \"TICK KEY...\" or \"FROM-TO KEY...\",\n"
+     "e.g. \"1 RETURN\" or \"5-40 NUMPAD8 SPACE\"; \"#\" comments",
+     true, [](Settings& s, const std::string& v) { s.keyfile = v; }},
+    {"--print", "LIST", "ticks to print the state at, e.g. \"1,50,100\", or \"all\";\ndefault: the last tick", true,
+     [](Settings& s, const std::string& v) {
+       s.printall = v == "all";
+       s.printat = s.printall ? std::vector<int>{} : numbers(v, "--print", 1, maxticks);
+     }},
+    {"--bmp", "TICK:FILE", "write the back surface of that tick as a BMP (repeatable)", true,
+     [](Settings& s, const std::string& v) {
+       size_t colon = v.find(':');
+       if (colon == std::string::npos || colon + 1 == v.size())
+         throw UsageError("--bmp needs TICK:FILE, e.g. 100:shot.bmp");
+       int tick = static_cast<int>(number(v.substr(0, colon), "--bmp tick", 1, maxticks));
+       s.bmps.push_back({tick, v.substr(colon + 1)});
+     }},
+    {"--timing", "FILE", "write the time of each tick (ms) there instead of stderr", true,
+     [](Settings& s, const std::string& v) { s.timingfile = v; }},
+    {"--data", "FOLDER", "the folder that holds data/ (default: the program's)", false,
+     [](Settings& s, const std::string& v) { s.data = v; }},
+    {"--live", nullptr, "open a real window and play at the game's own pace", false,
+     [](Settings& s, const std::string&) { s.run.live = true; }},
+    {"--list-types", nullptr, "list the ship types with their class names and stop", false,
+     [](Settings& s, const std::string&) { s.listtypes = true; }},
+    {"--help", nullptr, "this text", false, [](Settings& s, const std::string&) { s.help = true; }},
+};
+
+std::string usage() {
+  std::string text = R"(usage: battlerunner [options]
 
 Builds a battle from two fleet lists with the game's own start routine and runs
-it headless, printing the state of every ship.
+it, headless (printing the state of every ship) or in a window with --live.
 
-  --fleet1 T,T,...    ship types of the player's side (the first is yours), 1-9
-  --fleet2 T,T,...    ship types of the enemy side, 1-9
-  --targets N,N,...   enemy number (1-based) each player ship targets; a missing
-                      or 0 entry gives every ship a target by the editor's rule
-  --seed N            seed of the random generator (default 1)
-  --ticks N           battle ticks to run (default 1)
-  --keys FILE         key script: lines "TICK KEY..." or "FROM-TO KEY...",
-                      e.g. "1 RETURN" or "5-40 NUMPAD8 SPACE"; "#" comments
-  --print LIST        ticks to print the state at, e.g. "1,50,100", or "all";
-                      default: the last tick
-  --bmp TICK:FILE     write the back surface of that tick as a BMP (repeatable)
-  --timing FILE       write the time of each tick (ms) there instead of stderr
-  --data FOLDER       the folder that holds data/ (default: the program's)
-  --live              open a real window and play at the game's own pace
-  --help              this text
-
-The same seed and keys print the same bytes on every run.
 )";
-
-std::vector<int> numbers(const std::string& list) {
-  std::vector<int> out;
-  std::stringstream in(list);
-  std::string item;
-  while (std::getline(in, item, ',')) {
-    char* end = nullptr;
-    long v = std::strtol(item.c_str(), &end, 10);
-    if (item.empty() || *end) throw std::runtime_error("not a number list: \"" + list + "\"");
-    out.push_back(static_cast<int>(v));
+  for (const Option& o : options) {
+    std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
+    // The help column starts at 22; a longer option stands on a line of its own.
+    if (left.size() > 21) text += left + "\n", left.clear();
+    std::istringstream lines(o.help);
+    for (std::string line; std::getline(lines, line); left.clear())
+      text += left + std::string(22 - left.size(), ' ') + line + "\n";
   }
-  return out;
+  text += R"(
+A battle needs both --fleet1 and --fleet2; --ticks, --keys, --print, --bmp and
+--timing are for a headless run. The same seed and keys print the same
+bytes on every run. Exit status: 0 done, 1 a data or write fault, 2 a fault of
+the command line, 130 interrupted (Ctrl-C or SIGTERM; nothing half-done is
+written).
+)";
+  return text;
+}
+
+std::string ships(size_t n) { return std::to_string(n) + (n == 1 ? " ship" : " ships"); }
+
+Settings parse(int argc, char** argv) {
+  Settings s;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "-h") a = "--help";
+    const Option* o =
+        std::find_if(std::begin(options), std::end(options), [&a](const Option& x) { return a == x.name; });
+    if (o == std::end(options)) throw UsageError("unknown option " + a + " (see --help)");
+    std::string value;
+    if (o->value) {
+      if (i + 1 >= argc) throw UsageError(a + " needs a value");
+      value = argv[++i];
+    }
+    o->set(s, value);
+    if (o->headlessonly) s.headlessonly.push_back(a);
+  }
+  if (s.help || s.listtypes) return s;
+  if (s.run.fleet1.empty() || s.run.fleet2.empty()) throw UsageError("both --fleet1 and --fleet2 are needed");
+  if (s.run.targets.size() > s.run.fleet1.size())
+    throw UsageError("--targets: " + std::to_string(s.run.targets.size()) + " targets, but --fleet1 has " +
+                     ships(s.run.fleet1.size()));
+  for (int t : s.run.targets)
+    if (t > static_cast<int>(s.run.fleet2.size()))
+      throw UsageError("--targets: enemy " + std::to_string(t) + ", but --fleet2 has " + ships(s.run.fleet2.size()));
+  if (s.run.live && !s.headlessonly.empty())
+    throw UsageError(s.headlessonly.front() + " does not apply to a --live battle");
+  const std::string lasttick = "--ticks " + std::to_string(s.ticks);
+  for (int t : s.printat)
+    if (t > s.ticks) throw UsageError("--print: tick " + std::to_string(t) + " is past " + lasttick);
+  for (const auto& b : s.bmps)
+    if (b.first > s.ticks) throw UsageError("--bmp: tick " + std::to_string(b.first) + " is past " + lasttick);
+  if (!s.printall && s.printat.empty()) s.printat.push_back(s.ticks);
+  return s;
+}
+
+bool isutf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = text[i];
+    size_t n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 4;
+    if (n == 4 || i + n >= text.size()) return false;
+    for (size_t k = 1; k <= n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+// Messages carry the user's paths (UTF-8) or the game's own single-byte text.
+std::string printable(const std::string& message) { return isutf8(message) ? message : cp1250toutf8(message); }
+
+// Every type's class name, read from its ship file by the game's own reader.
+int listtypes(std::ostream& out, std::ostream& err) {
+  TForm1 form;
+  int status = 0;
+  for (int t = 0; t < shiptypecount; ++t) {
+    try {
+      Tlod ship(0, 255, 0, 0);
+      form.nactilod(ship, typlodefile(t));
+      out << t << "\t" << cp1250toutf8(ship.classname) << "\n";
+    } catch (const std::exception& e) {
+      err << "battlerunner: type " << t << ": " << printable(e.what()) << "\n";
+      status = 1;
+    }
+  }
+  return status;
+}
+
+KeyScript readkeys(const std::string& file) {
+  if (file.empty()) return {};
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read the key script " + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return KeyScript::parse(text.str());
+}
+
+// A long run should not end in a file that cannot be written: a missing folder
+// is found before the first tick.
+void checkfolders(const Settings& s) {
+  std::vector<std::string> outputs = {s.timingfile};
+  for (const auto& b : s.bmps) outputs.push_back(b.second);
+  for (const std::string& file : outputs) {
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (!file.empty() && !folder.empty() && !std::filesystem::is_directory(folder, ec))
+      throw FileError(file, 0, "cannot write the file");
+  }
+}
+
+int runheadless(const Settings& s, const KeyScript& keys, BattleRunner& runner, std::ostream& out,
+                std::ostream& err) {
+  checkfolders(s);
+  std::string timing;
+  for (int t = 1; t <= s.ticks; ++t) {
+    if (app::pollterminated()) {
+      err << "battlerunner: interrupted before tick " << t << "\n";
+      return interruptedstatus;
+    }
+    auto start = std::chrono::steady_clock::now();
+    runner.step(keys);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // A quit request inside the tick may have cut it short: nothing of it is kept.
+    if (app::terminated()) {
+      err << "battlerunner: interrupted in tick " << t << "\n";
+      return interruptedstatus;
+    }
+    std::string line = "tick " + std::to_string(t) + " " + std::to_string(ms) + " ms\n";
+    if (s.timingfile.empty()) err << line;
+    else timing += line;
+    if (s.printall || std::find(s.printat.begin(), s.printat.end(), t) != s.printat.end()) out << runner.state();
+    for (const auto& b : s.bmps)
+      if (b.first == t) BattleRunner::savesurface(b.second);
+  }
+  if (!s.timingfile.empty()) files::writebinaryfile(s.timingfile, timing);
+  return 0;
 }
 
 }  // namespace
 
 int runnermain(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  RunnerOptions o;
-  int ticks = 1;
-  std::string keyfile, printlist, timingfile, data;
-  std::vector<std::pair<int, std::string>> bmps;
+  Settings s;
   try {
-    for (int i = 1; i < argc; ++i) {
-      std::string a = argv[i];
-      auto value = [&]() -> std::string {
-        if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
-        return argv[++i];
-      };
-      if (a == "--help" || a == "-h") {
-        out << usage;
-        return 0;
-      } else if (a == "--fleet1") {
-        o.fleet1 = numbers(value());
-      } else if (a == "--fleet2") {
-        o.fleet2 = numbers(value());
-      } else if (a == "--targets") {
-        o.targets = numbers(value());
-      } else if (a == "--seed") {
-        o.seed = static_cast<uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
-      } else if (a == "--ticks") {
-        ticks = std::atoi(value().c_str());
-      } else if (a == "--keys") {
-        keyfile = value();
-      } else if (a == "--print") {
-        printlist = value();
-      } else if (a == "--bmp") {
-        std::string v = value();
-        size_t colon = v.find(':');
-        if (colon == std::string::npos) throw std::runtime_error("--bmp needs TICK:FILE");
-        bmps.push_back({std::atoi(v.substr(0, colon).c_str()), v.substr(colon + 1)});
-      } else if (a == "--timing") {
-        timingfile = value();
-      } else if (a == "--data") {
-        data = value();
-      } else if (a == "--live") {
-        o.live = true;
-      } else {
-        throw std::runtime_error("unknown option " + a + " (see --help)");
-      }
-    }
-    if (o.fleet1.empty() || o.fleet2.empty()) throw std::runtime_error("both --fleet1 and --fleet2 are needed");
-  } catch (const std::exception& e) {
+    s = parse(argc, argv);
+  } catch (const UsageError& e) {
     err << "battlerunner: " << e.what() << "\n";
     return 2;
   }
-
-  if (!data.empty()) files::setprogramfolder(data);
-  if (!o.live) {
+  if (s.help) {
+    out << usage();
+    return 0;
+  }
+  if (!s.data.empty()) files::setprogramfolder(s.data);
+  if (s.listtypes) return listtypes(out, err);
+  if (!s.run.live) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   if (!app::init("Voidfront battle runner")) return 1;
   int status = 0;
   try {
-    KeyScript keys;
-    if (!keyfile.empty()) {
-      std::ifstream in(keyfile);
-      if (!in) throw std::runtime_error("cannot read the key script " + keyfile);
-      std::stringstream text;
-      text << in.rdbuf();
-      keys = KeyScript::parse(text.str());
-    }
-    BattleRunner runner(o);
-    if (o.live) {
-      app::run({&runner.form().menutimer, &runner.form().Timer});
-    } else {
-      std::vector<int> printat;
-      bool all = printlist == "all";
-      if (!all && !printlist.empty()) printat = numbers(printlist);
-      if (printlist.empty()) printat.push_back(ticks);
-      std::ofstream timingout;
-      if (!timingfile.empty()) timingout.open(timingfile);
-      std::ostream& timing = timingfile.empty() ? err : timingout;
-      for (int t = 1; t <= ticks; ++t) {
-        auto start = std::chrono::steady_clock::now();
-        runner.step(keys);
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        timing << "tick " << t << " " << ms << " ms\n";
-        if (all || std::find(printat.begin(), printat.end(), t) != printat.end()) out << runner.state();
-        for (const auto& b : bmps)
-          if (b.first == t) BattleRunner::savesurface(b.second);
-      }
-    }
+    KeyScript keys = readkeys(s.keyfile);
+    BattleRunner runner(s.run);
+    if (s.run.live) app::run({&runner.form().menutimer, &runner.form().Timer});
+    else status = runheadless(s, keys, runner, out, err);
   } catch (const std::exception& e) {
-    err << "battlerunner: " << e.what() << "\n";
+    err << "battlerunner: " << printable(e.what()) << "\n";
     status = 1;
   }
   app::shutdown();

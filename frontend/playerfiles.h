@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+// The settings a new profile starts with.
+constexpr uint8_t newplayersoundslevel = 1;
+constexpr uint8_t newplayereffectslevel = 2;
+
 struct PlayerState {
   int32_t prestige = 0;  // spendable
   int32_t prestigecheck = 0;

@@ -174,16 +174,22 @@ void run(const std::vector<TDXTimer*>& timers) {
 
 void setinstantsleep(bool instant) { st().instantsleep = instant; }
 
+bool pollterminated() {
+  SDL_PumpEvents();
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) windowevent(e);
+  return st().quit;
+}
+
 void sleepms(int ms) {
   if (st().instantsleep) ms = 0;
   uint64_t end = nowms() + static_cast<uint64_t>(ms < 0 ? 0 : ms);
   do {
-    SDL_PumpEvents();
-    SDL_Event e;
     // Only window and quit events; clicks and keys wait for the next tick.
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) windowevent(e);
+    bool quit = pollterminated();
+    SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) windowevent(e);
-    if (st().quit) return;
+    if (quit) return;
     uint64_t now = nowms();
     if (now >= end) break;
     SDL_Delay(static_cast<Uint32>(std::min<uint64_t>(end - now, 5)));

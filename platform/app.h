@@ -45,6 +45,10 @@ SDL_Renderer* renderer();
 void run(const std::vector<TDXTimer*>& timers);
 void terminate();
 bool terminated();
+// For loops that run ticks themselves: takes in a quit request (a window's
+// close, or SIGINT and SIGTERM, which SDL turns into one) and tells whether
+// the program is to end.
+bool pollterminated();
 
 // True when the display can be drawn: false while minimised or ending.
 bool drawready();

@@ -207,12 +207,14 @@ double TextReader::readreal() {
   return v;
 }
 
-TextWriter::TextWriter(const std::string& relative) : name_(relative) {
-  target_ = resolve(relative);
+TextWriter::TextWriter(const std::string& relative) : TextWriter(resolve(relative), relative) {}
+
+TextWriter::TextWriter(const fs::path& target, const std::string& name) : name_(name) {
+  target_ = target;
   temp_ = target_;
   temp_ += ".tmp" + std::to_string(::getpid());
   out_.open(temp_, std::ios::binary | std::ios::trunc);
-  if (!out_) throw FileError(relative, 0, "cannot write the file");
+  if (!out_) throw FileError(name_, 0, "cannot write the file");
 }
 
 TextWriter::~TextWriter() {
@@ -247,6 +249,12 @@ void TextWriter::commit() {
     throw FileError(name_, 0, "cannot write the file");
   }
   done_ = true;
+}
+
+void writebinaryfile(const fs::path& path, std::string_view bytes) {
+  TextWriter w(path, path.string());
+  w.out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  w.commit();
 }
 
 }  // namespace files

@@ -79,10 +79,18 @@ class TextWriter {
   void commit();  // throws FileError; without it nothing is replaced
 
  private:
+  friend void writebinaryfile(const std::filesystem::path& path, std::string_view bytes);
+  TextWriter(const std::filesystem::path& target, const std::string& name);
+
   std::string name_;
   std::filesystem::path target_, temp_;
   std::ofstream out_;
   bool done_ = false;
 };
+
+// Writes bytes as they are, replaced as atomically as TextWriter does it. The
+// path is taken as given, not resolved in the program's folder: for files the
+// user names, such as the battle runner's output. Throws FileError.
+void writebinaryfile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace files

@@ -162,6 +162,21 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "keep"), {}), 1);
 }
 
+TEST_F(Files, ABinaryWriteKeepsEveryByteAndTakesThePathAsGiven) {
+  // An absolute path in another letter case than an existing file: a new file,
+  // not the existing one found by case.
+  put("out/Shot.bmp", "old");
+  const std::string bytes("BM\0\n\r\n\xff", 7);
+  files::writebinaryfile(root / "out" / "shot.bmp", bytes);
+  EXPECT_EQ(get("out/shot.bmp"), bytes);
+  EXPECT_EQ(get("out/Shot.bmp"), "old");
+  files::writebinaryfile(root / "out" / "shot.bmp", "x");
+  EXPECT_EQ(get("out/shot.bmp"), "x");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "out"), {}), 2);
+  EXPECT_THROW(files::writebinaryfile(root / "missing" / "shot.bmp", bytes), FileError);
+  EXPECT_FALSE(std::filesystem::exists(root / "missing"));
+}
+
 TEST_F(Files, DirectoryScansMatchWithoutCaseInNameOrder) {
   put("s/b.dat", "x");
   put("s/A.DAT", "xy");
