@@ -136,8 +136,13 @@ std::vector<DirEntry> dirscan(const std::string& relativefolder, const std::stri
 }
 
 std::string shownpath(const std::string& relative) {
-  std::string out;
-  for (const std::string& part : components(relative)) out += (out.empty() ? "" : "/") + part;
+  // A path the user gave as absolute stays absolute.
+  std::string out = !relative.empty() && relative[0] == '/' ? "/" : "";
+  bool first = true;
+  for (const std::string& part : components(relative)) {
+    out += (first ? "" : "/") + part;
+    first = false;
+  }
   return out;
 }
 

@@ -96,6 +96,7 @@ TEST(FileErrors, MessagesShowPathsAsWrittenOnLinux) {
       {"data\\settings\\Annsettings.dat", 0, "data/settings/Annsettings.dat: why"},
       {"data//GAME\\\\x.txt", 2, "data/GAME/x.txt, line 2: why"},
       {"plain.txt", 0, "plain.txt: why"},
+      {"/tmp/shots/a.bmp", 0, "/tmp/shots/a.bmp: why"},
       {"", 0, "why"},
   };
   for (const Case& c : cases) {
