@@ -5,6 +5,7 @@
 #include "app/form.h"
 #include "battle/lod.h"
 #include "datafiles.h"
+#include "killedwrite.h"
 #include "platform/editbox.h"
 #include "platform/fileerror.h"
 #include "platform/sound.h"
@@ -149,6 +150,29 @@ TEST_F(StartUp, BattleFilesAreListedByTheFolderRuleAndSorted) {
   EXPECT_EQ(form.bitvy[2], "abcdefghijklmnopqrst");
   EXPECT_EQ(form.bitvy[3], "b.dat");
   EXPECT_EQ(form.bitvy[4], "c.dat");
+}
+
+TEST_F(StartUp, TheStartRemovesWhatKilledWritesLeftAndListsNoneOfARunningOne) {
+  put("data/scenarios/keep.dat", "x");
+  for (const char* f : {"data/profiles/ann.dat", "data/settings/annsettings.dat", "data/scenarios/battle.dat",
+                        "data/scenarios/mission/goal1.dat"}) {
+    std::filesystem::create_directories((root / f).parent_path());
+    killedwrite(f);
+  }
+  pid_t killed = killedwrite("data/scenarios/other.dat");
+  std::string running;
+  for (const std::string& name : folderentries(root / "data/scenarios"))
+    if (name.find(std::to_string(killed)) != std::string::npos) running = asrunning(root / "data/scenarios" / name, killed);
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  EXPECT_TRUE(folderentries(root / "data/profiles").empty());
+  EXPECT_TRUE(folderentries(root / "data/settings").empty());
+  EXPECT_TRUE(folderentries(root / "data/scenarios/mission").empty());
+  EXPECT_EQ(folderentries(root / "data/scenarios"), (std::vector<std::string>{"keep.dat", "mission", running}));
+  EXPECT_EQ(form.profilycount, 0);
+  ASSERT_EQ(form.bitvycount, 1);
+  EXPECT_EQ(form.bitvy[1], "keep.dat");
 }
 
 TEST_F(StartUp, FolderListsStopAtFifty) {
