@@ -85,6 +85,7 @@ struct Malformed {
 TEST(PictureHeaders, MalformedOrHugePicturesAreFileErrors) {
   const std::string small = bmp(2, 2, 24, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, false);
   const std::string pal = bmp(2, 1, 8, {{0, 1}}, false, {0x000000, 0xFFFFFF});
+  const std::string noisy = jpegpicture(64, 64, [](int x, int y) { return TColor((x * 7919 + y * 104729) & 0xFFFFFF); });
   const Malformed cases[] = {
       {"intminheight.bmp", patched(small, 22, le32(0x80000000u)), "size"},
       {"negativewidth.bmp", patched(small, 18, le32(0xFFFFFFFEu)), "size"},
@@ -100,7 +101,8 @@ TEST(PictureHeaders, MalformedOrHugePicturesAreFileErrors) {
       {"huge.jpg", jpegsized(65000, 65000), "size"},
       {"wide.jpg", jpegsized(8193, 8), "size"},
       {"toomanypixels.jpg", jpegsized(4097, 4097), "size"},
-      {"cut.jpg", jpeg().substr(0, jpeg().size() / 2), "JPEG"},
+      {"cutheader.jpg", jpeg().substr(0, jpeg().size() / 2), "JPEG"},
+      {"cutpixels.jpg", noisy.substr(0, noisy.size() - 40), "JPEG"},
       {"onlystart.jpg", "\xFF\xD8", "JPEG"},
       {"empty.jpg", "", "JPEG"},
       {"empty.bmp", "", "BMP"},
