@@ -135,6 +135,33 @@ TEST_F(StartUp, ARebuildAfterABattleAppendsNothingTwiceAndFreesTheBattle) {
   UserEdit.Text.clear();
 }
 
+TEST_F(StartUp, WithoutAUserARebuildReadsNoPlayerFile) {
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  ASSERT_EQ(UserEdit.Text, "");
+  // Files of the empty name, which must stay unread.
+  put("data/settings/prestigetemp.dat", "500\r\n" + std::to_string(checkvalue(500)) + "\r\n7\r\n0\r\n");
+  put("data/settings/settings.dat", "3\r\n2\r\n");
+  form.freemenupictures();
+  form.firstload = 0;
+  form.menustate = 3;
+  form.prestige = 40, form.enemyrating = 1, form.soundslevel = 1, form.effectslevel = 1;
+  form.predspustmenutimer(1);
+  EXPECT_EQ(form.prestige, 40);
+  EXPECT_EQ(form.enemyrating, 1);
+  EXPECT_EQ(form.soundslevel, 1);
+  EXPECT_EQ(form.effectslevel, 1);
+}
+
+TEST(PlayerFiles, AFileNeedsAUserWithAPlainName) {
+  EXPECT_EQ(playerfile("Ann", "settings.dat"), "data\\settings\\Annsettings.dat");
+  for (const char* user : {"", "a/b", "a\\b", "c:"}) {
+    SCOPED_TRACE(user);
+    EXPECT_THROW(playerfile(user, "prestigetemp.dat"), FileError);
+  }
+}
+
 TEST_F(StartUp, BattleFilesAreListedByTheFolderRuleAndSorted) {
   put("data/scenarios/b.dat", "x");
   put("data/scenarios/A.dat", "x");
