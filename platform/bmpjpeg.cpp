@@ -2,7 +2,6 @@
 // JPEG through libjpeg-turbo. The colour key is taken from the file's own
 // colours before they are reduced to 16 bits.
 #include <cctype>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <csetjmp>
@@ -143,8 +142,8 @@ namespace {
 // with destructors alive across the jump, and the decoder is released by
 // Jpeg's destructor on every path.
 struct Jpeg {
+  jpeg_error_mgr mgr{};  // first: libjpeg's pointer to it is a pointer to the whole
   jpeg_decompress_struct info{};  // zeroed: destroying it is safe even if create failed
-  jpeg_error_mgr mgr{};
   jpeg_progress_mgr progress{};
   std::jmp_buf jump{};
   char message[JMSG_LENGTH_MAX] = "";
@@ -154,7 +153,7 @@ struct Jpeg {
   ~Jpeg() { jpeg_destroy_decompress(&info); }
 };
 
-Jpeg& jpegof(j_common_ptr info) { return *reinterpret_cast<Jpeg*>(reinterpret_cast<char*>(info->err) - offsetof(Jpeg, mgr)); }
+Jpeg& jpegof(j_common_ptr info) { return *reinterpret_cast<Jpeg*>(info->err); }
 
 [[noreturn]] void jpegfail(j_common_ptr info) {
   Jpeg& j = jpegof(info);
@@ -201,6 +200,8 @@ TPicture jpegdecode(std::string_view d, const std::string& name) {
   if (!guarded(j, [&] {
         jpeg_create_decompress(&info);
         info.progress = &j.progress;
+        // Room for the largest allowed picture, progressive and in full colour.
+        info.mem->max_memory_to_use = 256L << 20;
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(d.data()), static_cast<unsigned long>(d.size()));
         jpeg_read_header(&info, TRUE);
       }))

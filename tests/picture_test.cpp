@@ -85,7 +85,8 @@ struct Malformed {
 TEST(PictureHeaders, MalformedOrHugePicturesAreFileErrors) {
   const std::string small = bmp(2, 2, 24, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, false);
   const std::string pal = bmp(2, 1, 8, {{0, 1}}, false, {0x000000, 0xFFFFFF});
-  const std::string noisy = jpegpicture(64, 64, [](int x, int y) { return TColor((x * 7919 + y * 104729) & 0xFFFFFF); });
+  const std::string noisy =
+      jpegpicture(64, 64, [](int x, int y) { return TColor((x * 7919 + y * 104729) & 0xFFFFFF); });
   const Malformed cases[] = {
       {"intminheight.bmp", patched(small, 22, le32(0x80000000u)), "size"},
       {"negativewidth.bmp", patched(small, 18, le32(0xFFFFFFFEu)), "size"},
@@ -116,6 +117,30 @@ TEST(PictureHeaders, MalformedOrHugePicturesAreFileErrors) {
       EXPECT_EQ(e.file, c.name);
       EXPECT_NE(e.reason.find(c.reason), std::string::npos) << e.reason;
     }
+  }
+}
+
+// A valid progressive JPEG of many scans: each coefficient of each colour
+// sent in three steps of precision.
+std::string jpegofscans(int refinements) {
+  std::vector<jpeg_scan_info> scans = {{3, {0, 1, 2, 0}, 0, 0, 0, 0}};
+  for (int comp = 0; comp < 3; ++comp)
+    for (int k = 1; k < 64; ++k)
+      for (int al = refinements; al >= 0; --al)
+        scans.push_back({1, {comp, 0, 0, 0}, k, k, al == refinements ? 0 : al + 1, al});
+  return jpegpicture(8, 8, [](int, int) { return TColor(0xC8C8C8); }, [&](jpeg_compress_struct& c) {
+    c.scan_info = scans.data();
+    c.num_scans = static_cast<int>(scans.size());
+  });
+}
+
+TEST(PictureHeaders, AProgressiveJpegOfTooManyScansIsRefused) {
+  EXPECT_EQ(jpegdecode(jpegofscans(1), "fine.jpg").width, 8);  // 379 scans
+  try {
+    jpegdecode(jpegofscans(2), "many.jpg");  // 568 scans
+    ADD_FAILURE() << "decoded";
+  } catch (const FileError& e) {
+    EXPECT_NE(e.reason.find("scans"), std::string::npos) << e.reason;
   }
 }
 

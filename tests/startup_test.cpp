@@ -189,7 +189,8 @@ TEST_F(StartUp, TheStartRemovesWhatKilledWritesLeftAndListsNoneOfARunningOne) {
   pid_t killed = killedwrite("data/scenarios/other.dat");
   std::string running;
   for (const std::string& name : folderentries(root / "data/scenarios"))
-    if (name.find(std::to_string(killed)) != std::string::npos) running = asrunning(root / "data/scenarios" / name, killed);
+    if (name.find(std::to_string(killed)) != std::string::npos)
+      running = asrunning(root / "data/scenarios" / name, killed);
   TForm1 form;
   form.loadformresources();
   form.FormCreate();
