@@ -171,3 +171,14 @@ TEST_F(Pictures, FileAndMemoryGiveTheSamePicture) {
     EXPECT_FALSE(file.empty());
   }
 }
+
+TEST_F(Pictures, AFileFarLargerThanAnyAllowedPictureIsNotRead) {
+  put("big.bmp", plainbmp(4, 2, 200, 100, 50));
+  std::filesystem::resize_file(root / "big.bmp", 80u << 20);  // sparse: nothing is written
+  try {
+    pictureload("big.bmp");
+    ADD_FAILURE() << "loaded";
+  } catch (const FileError& e) {
+    EXPECT_NE(e.reason.find("too large"), std::string::npos) << e.reason;
+  }
+}
