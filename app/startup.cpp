@@ -132,6 +132,9 @@ void TForm1::nactiloading(int index) {
 void TForm1::nactizvuk(const std::string& name) { soundadd(name, name + ".wav", false, 0); }
 
 void TForm1::FormCreate() {
+  // Writes killed midway leave their temporary files behind.
+  for (const char* folder : {"\\data\\profiles", "\\data\\settings", "\\data\\scenarios", "\\data\\scenarios\\mission"})
+    files::removestaletemps(folder);
   Timer.Enabled = false;
   app::showcursor(false);
   firstload = 1;

@@ -11,13 +11,18 @@ int32_t checkvalue(int32_t value) {
 }
 
 std::string playerfile(const std::string& user, const char* file) {
+  // An empty name is no user, and the bare "settings.dat" it would name is nobody's.
+  if (user.empty()) throw FileError(std::string("data\\settings\\") + file, 0, "no user is logged in");
   std::string name = user + file;
   if (!files::isplainname(name) || user.find_first_of("/\\:") != std::string::npos)
     throw FileError("data\\settings\\" + name, 0, "not a valid user name");
   return "data\\settings\\" + name;
 }
 
+// Without a logged-in player (the headless runner) there are no files: the
+// values stay as they are.
 void TForm1::readprestigetemp() {
+  if (UserEdit.Text.empty()) return;
   files::TextReader f(playerfile(UserEdit.Text, "prestigetemp.dat"));
   readprestigetemp(f);
 }
@@ -31,6 +36,7 @@ void TForm1::readprestigetemp(files::TextReader& f) {
 }
 
 void TForm1::readsettings() {
+  if (UserEdit.Text.empty()) return;
   files::TextReader f(playerfile(UserEdit.Text, "settings.dat"));
   readsettings(f);
 }

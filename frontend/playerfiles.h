@@ -25,5 +25,5 @@ struct PlayerState {
 int32_t checkvalue(int32_t value);
 
 // Relative path of a per-player file; the user name must be a plain file name
-// (it comes from the user-name box), else FileError.
+// (it comes from the user-name box) and not empty, else FileError.
 std::string playerfile(const std::string& user, const char* file);

@@ -1,9 +1,12 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -128,7 +131,7 @@ std::vector<DirEntry> dirscan(const std::string& relativefolder, const std::stri
     std::error_code e2;
     if (!entry.is_regular_file(e2)) continue;
     std::string name = entry.path().filename().string();
-    if (!matchpattern(pattern.c_str(), name.c_str())) continue;
+    if (istempname(name) || !matchpattern(pattern.c_str(), name.c_str())) continue;
     out.push_back({name, static_cast<uint64_t>(entry.file_size(e2))});
   }
   std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
@@ -212,54 +215,85 @@ double TextReader::readreal() {
   return v;
 }
 
-TextWriter::TextWriter(const std::string& relative) : TextWriter(resolve(relative), relative) {}
+namespace {
 
-TextWriter::TextWriter(const fs::path& target, const std::string& name) : name_(name) {
-  target_ = target;
-  temp_ = target_;
-  temp_ += ".tmp" + std::to_string(::getpid());
-  out_.open(temp_, std::ios::binary | std::ios::trunc);
-  if (!out_) throw FileError(name_, 0, "cannot write the file");
+// Temporary files of atomic writes are named "<target>.vfwrite-<pid>": the
+// game knows its own, and whether the writer still runs.
+const char tempmark[] = ".vfwrite-";
+
+// The pid of a temporary file's name, or 0 when it is none.
+long temppid(const std::string& name) {
+  size_t at = name.rfind(tempmark);
+  if (at == std::string::npos || at == 0) return 0;
+  const char* b = name.data() + at + sizeof tempmark - 1;
+  const char* e = name.data() + name.size();
+  long pid = 0;
+  auto [ptr, ec] = std::from_chars(b, e, pid);
+  return ec == std::errc() && ptr == e && ptr != b && pid > 0 ? pid : 0;
 }
 
-TextWriter::~TextWriter() {
-  if (!done_) {
-    out_.close();
-    std::error_code ec;
-    fs::remove(temp_, ec);
+bool writeall(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
   }
+  return true;
 }
+
+bool syncfolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+bool istempname(const std::string& name) { return temppid(name) != 0; }
+
+void replacefile(const fs::path& target, std::string_view bytes, const std::string& name) {
+  fs::path temp = target;
+  temp += tempmark + std::to_string(::getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw FileError(name, 0, "cannot write the file");
+  // On the disk before the rename, so a crash leaves the old file or the new
+  // one, never a torn one.
+  bool ok = writeall(fd, bytes) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    throw FileError(name, 0, "cannot write the file");
+  }
+  // The rename itself lasts only once its folder is on the disk.
+  if (!syncfolder(target.parent_path())) throw FileError(name, 0, "cannot write the file");
+}
+
+int removestaletemps(const std::string& relativefolder) {
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(resolve(relativefolder), ec)) {
+    long pid = temppid(entry.path().filename().string());
+    if (!pid) continue;
+    // A writer that still runs keeps its file; one of our own pid is from an
+    // earlier process.
+    bool running = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    std::error_code e2;
+    if (!running && entry.is_regular_file(e2) && fs::remove(entry.path(), e2)) ++removed;
+  }
+  return removed;
+}
+
+TextWriter::TextWriter(const std::string& relative) : name_(relative) {}
 
 void TextWriter::writeline(const std::string& line) {
-  out_ << line << "\r\n";
+  text_ += line;
+  text_ += "\r\n";
 }
 
-void TextWriter::commit() {
-  out_.flush();
-  bool ok = static_cast<bool>(out_);
-  if (ok) {
-    // Reach the disk before the rename, so a crash leaves old or new, never torn.
-    FILE* f = std::fopen(temp_.c_str(), "rb+");
-    if (f) {
-      ok = ::fsync(fileno(f)) == 0;
-      std::fclose(f);
-    }
-  }
-  out_.close();
-  std::error_code ec;
-  if (ok) fs::rename(temp_, target_, ec);
-  if (!ok || ec) {
-    fs::remove(temp_, ec);
-    done_ = true;
-    throw FileError(name_, 0, "cannot write the file");
-  }
-  done_ = true;
-}
+void TextWriter::commit() { replacefile(resolve(name_), text_, name_); }
 
-void writebinaryfile(const fs::path& path, std::string_view bytes) {
-  TextWriter w(path, path.string());
-  w.out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  w.commit();
-}
+void writebinaryfile(const fs::path& path, std::string_view bytes) { replacefile(path, bytes, path.string()); }
 
 }  // namespace files

@@ -66,26 +66,28 @@ class TextReader {
   size_t pos_ = 0;
 };
 
-// Writes a text file with CR LF line ends, atomically: the old file stays whole
-// until commit() renames the finished temporary file over it.
+// Replaces a file atomically: the bytes go to a temporary file beside it, reach
+// the disk, are renamed over the target, and the folder is synced. Any failed
+// step throws FileError naming `name`; before the rename the old file stays whole.
+void replacefile(const std::filesystem::path& target, std::string_view bytes, const std::string& name);
+// True for the name of such a temporary file; folder scans never list them.
+bool istempname(const std::string& name);
+// Removes the temporary files that writes killed midway left in a folder (not
+// those of a writer still running). Returns how many went.
+int removestaletemps(const std::string& relativefolder);
+
+// Writes a text file with CR LF line ends, atomically (see replacefile):
+// without commit() nothing is replaced.
 class TextWriter {
  public:
   explicit TextWriter(const std::string& relative);
-  ~TextWriter();
-  TextWriter(const TextWriter&) = delete;
-  TextWriter& operator=(const TextWriter&) = delete;
   void writeline(const std::string& line);
   void writeint(long long v) { writeline(std::to_string(v)); }
-  void commit();  // throws FileError; without it nothing is replaced
+  void commit();  // throws FileError
 
  private:
-  friend void writebinaryfile(const std::filesystem::path& path, std::string_view bytes);
-  TextWriter(const std::filesystem::path& target, const std::string& name);
-
   std::string name_;
-  std::filesystem::path target_, temp_;
-  std::ofstream out_;
-  bool done_ = false;
+  std::string text_;
 };
 
 // Writes bytes as they are, replaced as atomically as TextWriter does it. The

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A decoded picture: RGB 565 pixels and, per pixel, whether the file's colour
@@ -18,6 +19,12 @@ struct TPicture {
 // Loads a BMP or JPEG picture, chosen by the file's extension. The path is
 // relative to the program's folder (see files::resolve). Throws FileError.
 TPicture pictureload(const std::string& relative);
+// The same from bytes in memory; name picks the format by its extension and is
+// the file named in errors. Pictures above 8192 pixels a side or 16 megapixels
+// are refused.
+TPicture picturedecode(std::string_view data, const std::string& name);
+TPicture bmpdecode(std::string_view data, const std::string& name);
+TPicture jpegdecode(std::string_view data, const std::string& name);
 
 struct TPictureCollectionItem {
   TPicture Picture;

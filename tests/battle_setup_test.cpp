@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/editbox.h"
 #include "platform/gamemath.h"
 
 using BattleSetUp = BattleFixture;
@@ -146,4 +147,18 @@ TEST_F(BattleSetUp, ShotPicturesTheListLacksDoNotStopTheBattle) {
     EXPECT_EQ(lode[k]->torpedowidth[1], 0);  // nothing to draw
     EXPECT_EQ(lode[k]->pulsewidth[1], 0);
   }
+}
+
+TEST_F(BattleSetUp, TheBattleStartKeepsThePrestigeOfAUserOnly) {
+  std::filesystem::create_directories(root / "data/settings");
+  for (const char* user : {"", "ann"}) {
+    SCOPED_TRACE(user);
+    put("data/profiles/last.dt", std::string(user) + "\r\n0\r\n");
+    start({{0}, {3}, {1}, 1});
+    std::vector<std::string> written;
+    for (const auto& e : std::filesystem::directory_iterator(root / "data/settings"))
+      written.push_back(e.path().filename().string());
+    EXPECT_EQ(written, *user ? std::vector<std::string>{"annprestigetemp.dat"} : std::vector<std::string>{});
+  }
+  UserEdit.Text.clear();
 }

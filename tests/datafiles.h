@@ -43,8 +43,10 @@ inline std::string bmp(int w, int h, int bits, const std::vector<std::vector<uin
   return s + body;
 }
 
-// A JPEG of any size with the colour of each pixel given.
-inline std::string jpegpicture(int w, int h, const std::function<TColor(int, int)>& colour) {
+// A JPEG of any size with the colour of each pixel given; setup may change the
+// encoder's settings before it starts.
+inline std::string jpegpicture(int w, int h, const std::function<TColor(int, int)>& colour,
+                               const std::function<void(jpeg_compress_struct&)>& setup = {}) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -58,6 +60,7 @@ inline std::string jpegpicture(int w, int h, const std::function<TColor(int, int
   c.in_color_space = JCS_RGB;
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, 100, TRUE);
+  if (setup) setup(c);
   jpeg_start_compress(&c, TRUE);
   std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
   while (c.next_scanline < c.image_height) {

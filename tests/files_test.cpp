@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/fileerror.h"
+#include "killedwrite.h"
 #include "testfolder.h"
 
 using Files = TempFolder;
@@ -176,6 +177,37 @@ TEST_F(Files, ABinaryWriteKeepsEveryByteAndTakesThePathAsGiven) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "out"), {}), 2);
   EXPECT_THROW(files::writebinaryfile(root / "missing" / "shot.bmp", bytes), FileError);
   EXPECT_FALSE(std::filesystem::exists(root / "missing"));
+}
+
+TEST_F(Files, AKilledWriteLeavesATemporaryNeverListedAndRemovedOnceItsWriterIsGone) {
+  put("keep/file.dat", "precious\r\n");
+  pid_t killed = killedwrite("keep/file.dat");
+  EXPECT_EQ(get("keep/file.dat"), "precious\r\n");
+  std::vector<std::string> left = folderentries(root / "keep");
+  ASSERT_EQ(left.size(), 2u);
+  std::string temp = left[0] == "file.dat" ? left[1] : left[0];
+  std::string running = asrunning(root / "keep" / temp, killed);
+  for (const char* pattern : {"*", "*.*", "*.dat*", "file*"}) {
+    auto list = files::dirscan("keep", pattern);
+    ASSERT_EQ(list.size(), 1u) << pattern;
+    EXPECT_EQ(list[0].name, "file.dat");
+  }
+  EXPECT_EQ(files::removestaletemps("KEEP"), 1);
+  EXPECT_EQ(folderentries(root / "keep"), (std::vector<std::string>{"file.dat", running}));
+}
+
+TEST_F(Files, AWriteThatCannotBeRenamedIntoPlaceFailsAndLeavesNothing) {
+  put("dir/target/inside.dat", "x");  // the target is a folder: the rename fails
+  put("plain", "a file");             // a folder that is a file: no temporary file
+  for (const char* target : {"dir/target", "plain/x.dat"}) {
+    SCOPED_TRACE(target);
+    files::TextWriter w(target);
+    w.writeline("data");
+    EXPECT_THROW(w.commit(), FileError);
+  }
+  EXPECT_EQ(folderentries(root / "dir"), (std::vector<std::string>{"target"}));
+  EXPECT_EQ(get("dir/target/inside.dat"), "x");
+  EXPECT_EQ(get("plain"), "a file");
 }
 
 TEST_F(Files, DirectoryScansMatchWithoutCaseInNameOrder) {

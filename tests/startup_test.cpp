@@ -5,6 +5,7 @@
 #include "app/form.h"
 #include "battle/lod.h"
 #include "datafiles.h"
+#include "killedwrite.h"
 #include "platform/editbox.h"
 #include "platform/fileerror.h"
 #include "platform/sound.h"
@@ -134,6 +135,33 @@ TEST_F(StartUp, ARebuildAfterABattleAppendsNothingTwiceAndFreesTheBattle) {
   UserEdit.Text.clear();
 }
 
+TEST_F(StartUp, WithoutAUserARebuildReadsNoPlayerFile) {
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  ASSERT_EQ(UserEdit.Text, "");
+  // Files of the empty name, which must stay unread.
+  put("data/settings/prestigetemp.dat", "500\r\n" + std::to_string(checkvalue(500)) + "\r\n7\r\n0\r\n");
+  put("data/settings/settings.dat", "3\r\n2\r\n");
+  form.freemenupictures();
+  form.firstload = 0;
+  form.menustate = 3;
+  form.prestige = 40, form.enemyrating = 1, form.soundslevel = 1, form.effectslevel = 1;
+  form.predspustmenutimer(1);
+  EXPECT_EQ(form.prestige, 40);
+  EXPECT_EQ(form.enemyrating, 1);
+  EXPECT_EQ(form.soundslevel, 1);
+  EXPECT_EQ(form.effectslevel, 1);
+}
+
+TEST(PlayerFiles, AFileNeedsAUserWithAPlainName) {
+  EXPECT_EQ(playerfile("Ann", "settings.dat"), "data\\settings\\Annsettings.dat");
+  for (const char* user : {"", "a/b", "a\\b", "c:"}) {
+    SCOPED_TRACE(user);
+    EXPECT_THROW(playerfile(user, "prestigetemp.dat"), FileError);
+  }
+}
+
 TEST_F(StartUp, BattleFilesAreListedByTheFolderRuleAndSorted) {
   put("data/scenarios/b.dat", "x");
   put("data/scenarios/A.dat", "x");
@@ -149,6 +177,30 @@ TEST_F(StartUp, BattleFilesAreListedByTheFolderRuleAndSorted) {
   EXPECT_EQ(form.bitvy[2], "abcdefghijklmnopqrst");
   EXPECT_EQ(form.bitvy[3], "b.dat");
   EXPECT_EQ(form.bitvy[4], "c.dat");
+}
+
+TEST_F(StartUp, TheStartRemovesWhatKilledWritesLeftAndListsNoneOfARunningOne) {
+  put("data/scenarios/keep.dat", "x");
+  for (const char* f : {"data/profiles/ann.dat", "data/settings/annsettings.dat", "data/scenarios/battle.dat",
+                        "data/scenarios/mission/goal1.dat"}) {
+    std::filesystem::create_directories((root / f).parent_path());
+    killedwrite(f);
+  }
+  pid_t killed = killedwrite("data/scenarios/other.dat");
+  std::string running;
+  for (const std::string& name : folderentries(root / "data/scenarios"))
+    if (name.find(std::to_string(killed)) != std::string::npos)
+      running = asrunning(root / "data/scenarios" / name, killed);
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  EXPECT_TRUE(folderentries(root / "data/profiles").empty());
+  EXPECT_TRUE(folderentries(root / "data/settings").empty());
+  EXPECT_TRUE(folderentries(root / "data/scenarios/mission").empty());
+  EXPECT_EQ(folderentries(root / "data/scenarios"), (std::vector<std::string>{"keep.dat", "mission", running}));
+  EXPECT_EQ(form.profilycount, 0);
+  ASSERT_EQ(form.bitvycount, 1);
+  EXPECT_EQ(form.bitvy[1], "keep.dat");
 }
 
 TEST_F(StartUp, FolderListsStopAtFifty) {
