@@ -2,9 +2,13 @@
 #include "battle/setup.h"
 #include "battlefixture.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
+#include "platform/editbox.h"
 #include "platform/gamemath.h"
+#include "platform/input.h"
 
 using BattleSetUp = BattleFixture;
 
@@ -131,4 +135,29 @@ TEST_F(BattleSetUp, TheSetUpItselfRefusesAFleetThatDoesNotAddUp) {
   f.shipsonmap = 13;
   EXPECT_THROW(f.vytvorlodezacnihru(), std::runtime_error);
   EXPECT_EQ(f.lodecount, 0);
+}
+
+// A box left over from the menus would take the battle's clicks and keys.
+TEST_F(BattleSetUp, TheBattleShowsNoTextBoxAndLeavesItsKeysToTheGame) {
+  start({{0}, {3}, {1}, 1});
+  for (TEdit* b : {&UserEdit, &PasswordEdit, &Edit1}) EXPECT_FALSE(b->Visible);
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_LEFT;
+  for (auto [x, y] : {std::pair{5, 5}, {880, 740}}) {
+    click.button.x = x, click.button.y = y;
+    EXPECT_FALSE(editevent(click)) << x << "," << y;
+  }
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_KP_8;
+  EXPECT_FALSE(editevent(key));
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.text[0] = 'x';
+  EXPECT_FALSE(editevent(text));
+  KeyScript keys;
+  keys.hold(1, 1, vk::RETURN);
+  runner->step(keys);
+  EXPECT_EQ(runner->form().quotescreen, 0);  // RETURN reached the quote screen
 }
