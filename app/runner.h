@@ -54,7 +54,8 @@ class BattleRunner {
   // One line per ship and fighter: slot, side, class, position, heading,
   // speed, shields, armour, hull, energy, target.
   std::string state() const;
-  // Writes the back surface as a 24-bit BMP file.
+  // Writes the screen as the player sees it (the back surface with the text
+  // boxes over it) as a 24-bit BMP file.
   static void savesurface(const std::string& file);
 
  private:

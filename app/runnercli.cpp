@@ -29,7 +29,8 @@ it headless, printing the state of every ship.
                       e.g. "1 RETURN" or "5-40 NUMPAD8 SPACE"; "#" comments
   --print LIST        ticks to print the state at, e.g. "1,50,100", or "all";
                       default: the last tick
-  --bmp TICK:FILE     write the back surface of that tick as a BMP (repeatable)
+  --bmp TICK:FILE     write the screen of that tick as a BMP, text boxes
+                      included (repeatable)
   --timing FILE       write the time of each tick (ms) there instead of stderr
   --data FOLDER       the folder that holds data/ (default: the program's)
   --live              open a real window and play at the game's own pace

@@ -9,6 +9,7 @@
 #include "platform/editbox.h"
 #include "platform/gamemath.h"
 #include "platform/input.h"
+#include "platform/surface.h"
 
 using BattleSetUp = BattleFixture;
 
@@ -160,4 +161,20 @@ TEST_F(BattleSetUp, TheBattleShowsNoTextBoxAndLeavesItsKeysToTheGame) {
   keys.hold(1, 1, vk::RETURN);
   runner->step(keys);
   EXPECT_EQ(runner->form().quotescreen, 0);  // RETURN reached the quote screen
+}
+
+TEST_F(BattleSetUp, TheRunnersScreenshotIsWhatThePlayerSees) {
+  start({{0}, {3}, {1}, 1});
+  surfacefill(rgbcolor(0, 0, 255));
+  Edit1.Visible = true;
+  BattleRunner::savesurface((root / "shown.bmp").string());
+  Edit1.Visible = false;
+  BattleRunner::savesurface((root / "plain.bmp").string());
+  TPicture shown = pictureload("shown.bmp"), plain = pictureload("plain.bmp");
+  ASSERT_EQ(shown.width, surfacewidth());
+  ASSERT_EQ(shown.height, surfaceheight());
+  auto at = [](const TPicture& p, int x, int y) { return from565(p.pixels[y * p.width + x]); };
+  EXPECT_EQ(at(shown, 877, 734), 16777215u);  // the box's white background
+  EXPECT_EQ(at(shown, 876, 734), rgbcolor(0, 0, 255));
+  EXPECT_EQ(at(plain, 877, 734), rgbcolor(0, 0, 255));
 }
