@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "keyedjpeg.h"
+
 #include "platform/bmpwrite.h"
 
 #include <cairo-ft.h>
@@ -67,9 +69,20 @@ void Picture::savebmp(const fs::path& file, bool transparent) const {
   if (!f) throw std::runtime_error("cannot write " + file.string());
 }
 
-void Picture::savejpeg(const fs::path& file, int quality) const {
+void Picture::savejpeg(const fs::path& file, int quality, bool keyed) const {
   cairo_surface_flush(surface_);
   ensurefolder(file);
+  if (keyed) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(w_) * h_ * 3);
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        bool drawn;
+        Rgb p = pixel(surface_, x, y, false, &drawn);
+        uint8_t* out = &rgb[(static_cast<size_t>(y) * w_ + x) * 3];
+        out[0] = p.r, out[1] = p.g, out[2] = p.b;
+      }
+    return savekeyedjpeg(file, w_, h_, rgb, quality);
+  }
   FILE* f = std::fopen(file.c_str(), "wb");
   if (!f) throw std::runtime_error("cannot write " + file.string());
   jpeg_compress_struct c;
