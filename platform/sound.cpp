@@ -237,6 +237,7 @@ void soundclose() {
   Mixer& m = mx();
   soundclear();
   if (m.open) Mix_CloseAudio();
+  if (m.tried && SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   m.open = false;
   m.tried = false;
   m.owner.clear();

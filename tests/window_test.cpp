@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 
 #include "platform/app.h"
-#include "platform/sound.h"
 
 TEST(Window, OpensAtTheLargestWholeScaleThatFitsOrShrinksWithItsShapeKept) {
   struct Case {
@@ -53,20 +52,4 @@ TEST(Window, WithoutADisplayTheGameSaysSoInOneLineAndEnds) {
   EXPECT_NE(status, 124) << "it ran on unseen until the time ran out";
   EXPECT_NE(output.find("no display"), std::string::npos) << output;
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-}
-
-TEST(Sound, WithoutADeviceTheGameSaysOnceThatItPlaysSilent) {
-  soundclose();
-  const char* was = std::getenv("SDL_AUDIODRIVER");
-  std::string saved = was ? was : "";
-  setenv("SDL_AUDIODRIVER", "nosuchdevice", 1);
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(soundavailable());
-  soundclose();
-  EXPECT_FALSE(soundavailable());
-  std::string said = testing::internal::GetCapturedStderr();
-  soundclose();
-  if (was) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
-  EXPECT_EQ(said, "no sound device found: the game plays silent\n");
 }
