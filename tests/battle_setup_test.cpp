@@ -1,8 +1,7 @@
 #include "battle/lod.h"
 #include "battle/setup.h"
 #include "battlefixture.h"
-
-#include <SDL.h>
+#include "editevents.h"
 
 #include <cmath>
 
@@ -142,21 +141,9 @@ TEST_F(BattleSetUp, TheSetUpItselfRefusesAFleetThatDoesNotAddUp) {
 TEST_F(BattleSetUp, TheBattleShowsNoTextBoxAndLeavesItsKeysToTheGame) {
   start({{0}, {3}, {1}, 1});
   for (TEdit* b : {&UserEdit, &PasswordEdit, &Edit1}) EXPECT_FALSE(b->Visible);
-  SDL_Event click{};
-  click.type = SDL_MOUSEBUTTONDOWN;
-  click.button.button = SDL_BUTTON_LEFT;
-  for (auto [x, y] : {std::pair{5, 5}, {880, 740}}) {
-    click.button.x = x, click.button.y = y;
-    EXPECT_FALSE(editevent(click)) << x << "," << y;
-  }
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.keysym.scancode = SDL_SCANCODE_KP_8;
-  EXPECT_FALSE(editevent(key));
-  SDL_Event text{};
-  text.type = SDL_TEXTINPUT;
-  text.text.text[0] = 'x';
-  EXPECT_FALSE(editevent(text));
+  for (auto [x, y] : {std::pair{5, 5}, {880, 740}}) EXPECT_FALSE(editevent(leftclick(x, y))) << x << "," << y;
+  EXPECT_FALSE(editevent(keypress(SDL_SCANCODE_KP_8)));
+  EXPECT_FALSE(editevent(textinput("x")));
   KeyScript keys;
   keys.hold(1, 1, vk::RETURN);
   runner->step(keys);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "editevents.h"
 #include "platform/app.h"
 #include "platform/editbox.h"
 #include "platform/input.h"
@@ -19,26 +20,9 @@ class EditBoxes : public ::testing::Test {
     UserEdit.Left = 340, UserEdit.Top = 332, UserEdit.Width = 121, UserEdit.Height = 31;
     Edit1.Left = 877, Edit1.Top = 734, Edit1.Width = 121, Edit1.Height = 21;
   }
-  static bool click(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return editevent(e);
-  }
-  static bool type(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-    return editevent(e);
-  }
-  static bool press(SDL_Scancode sc) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.scancode = sc;
-    return editevent(e);
-  }
+  static bool click(int x, int y) { return editevent(leftclick(x, y)); }
+  static bool type(const char* utf8) { return editevent(textinput(utf8)); }
+  static bool press(SDL_Scancode sc) { return editevent(keypress(sc)); }
 };
 
 }  // namespace

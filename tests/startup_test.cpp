@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -6,6 +5,7 @@
 #include "app/form.h"
 #include "battle/lod.h"
 #include "datafiles.h"
+#include "editevents.h"
 #include "platform/editbox.h"
 #include "platform/fileerror.h"
 #include "platform/sound.h"
@@ -180,14 +180,7 @@ TEST(LoadingPictures, AnIndexOutsideTheTableLeavesOneEmptyItem) {
 }
 
 namespace {
-bool clickat(int x, int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = x;
-  e.button.y = y;
-  return editevent(e);
-}
+bool clickat(int x, int y) { return editevent(leftclick(x, y)); }
 }  // namespace
 
 // The menu build shows the battle-name box where the editor has it; the
@@ -215,9 +208,6 @@ TEST_F(StartUp, TheBattleNameBoxStandsAtTheEditorsPlaceAndThePlaceholderMenuHide
   form.menutimerTimer();
   for (TEdit* b : {&UserEdit, &PasswordEdit, &Edit1}) EXPECT_FALSE(b->Visible);
   for (auto [x, y] : {std::pair{5, 5}, {880, 740}, {345, 340}, {345, 420}}) EXPECT_FALSE(clickat(x, y)) << x << "," << y;
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.keysym.scancode = SDL_SCANCODE_SPACE;
-  EXPECT_FALSE(editevent(key));  // the focused box is hidden: the key is the game's
+  EXPECT_FALSE(editevent(keypress(SDL_SCANCODE_SPACE)));  // the focused box is hidden: the key is the game's
   editfocus(nullptr);
 }

@@ -1,9 +1,9 @@
-// The coefficients are made here rather than by the library, because only
-// then can a key pixel go in far below black: whatever a block rings, the
+// A keyed picture's coefficients are made here rather than by the library,
+// because only then can a key pixel go in far below black: whatever a block rings, the
 // decoder's clamp brings the key back to 0. The clamp works on luma alone, so
 // a block that holds key carries no colour; the rim of an object turns grey
 // for at most a block's width.
-#include "keyedjpeg.h"
+#include "jpegwrite.h"
 
 #include <jpeglib.h>
 
@@ -45,23 +45,15 @@ Block dct(const Block& in) {
   return out;
 }
 
-}  // namespace
+void writeplain(jpeg_compress_struct& c, int width, int height, const std::vector<uint8_t>& rgb) {
+  jpeg_start_compress(&c, TRUE);
+  for (int y = 0; y < height; ++y) {
+    JSAMPROW row = const_cast<JSAMPROW>(&rgb[static_cast<size_t>(y) * width * 3]);
+    jpeg_write_scanlines(&c, &row, 1);
+  }
+}
 
-void savekeyedjpeg(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgb,
-                   int quality) {
-  FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) throw std::runtime_error("cannot write " + file.string());
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  jpeg_stdio_dest(&c, f);
-  c.image_width = width;
-  c.image_height = height;
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, quality, TRUE);
+void writekeyed(jpeg_compress_struct& c, int width, int height, const std::vector<uint8_t>& rgb) {
   // Full-resolution colour: a subsampled colour block would reach past the key's blocks.
   for (int i = 0; i < 3; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
   int bw = (width + 7) / 8, bh = (height + 7) / 8;
@@ -95,6 +87,27 @@ void savekeyedjpeg(const std::filesystem::path& file, int width, int height, con
         }
       }
     }
+}
+
+}  // namespace
+
+void savejpeg(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgb, int quality,
+              bool keyed) {
+  FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) throw std::runtime_error("cannot write " + file.string());
+  jpeg_compress_struct c;
+  jpeg_error_mgr err;
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  jpeg_stdio_dest(&c, f);
+  c.image_width = width;
+  c.image_height = height;
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, quality, TRUE);
+  if (keyed) writekeyed(c, width, height, rgb);
+  else writeplain(c, width, height, rgb);
   jpeg_finish_compress(&c);
   jpeg_destroy_compress(&c);
   if (std::fclose(f) != 0) throw std::runtime_error("cannot write " + file.string());
