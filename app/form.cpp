@@ -1,15 +1,44 @@
 #include "app/form.h"
 
+#include "platform/editbox.h"
 #include "platform/input.h"
 #include "platform/surface.h"
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+// The form's text boxes as laid out: each screen shows its own, every other
+// screen hides them all.
+void layouteditboxes() {
+  for (TEdit* b : {&UserEdit, &PasswordEdit}) {
+    b->Left = 340, b->Width = 121, b->Height = 31;
+    b->Color = 0;
+    b->FontName = "haettenschweiler";
+    b->FontSize = -21;
+    b->MaxLength = 20;
+    b->Visible = false;
+  }
+  UserEdit.Top = 332;
+  PasswordEdit.Top = 412;
+  PasswordEdit.PasswordChar = '*';
+  PasswordEdit.LowerCase = true;
+  Edit1.Left = 877, Edit1.Top = 734, Edit1.Width = 121, Edit1.Height = 21;
+  Edit1.FontColor = 16777215;
+  Edit1.MaxLength = 8;
+  Edit1.Text = "Zadej nazev bitvy";
+  Edit1.Visible = false;
+  editfocus(nullptr);
+}
+
+}  // namespace
 
 TForm1::TForm1() {
   menutimer.OnTimer = [this] { menutimerTimer(); };
   Timer.OnTimer = [this] { TimerTimer(); };
   Timer.needsactive = true;
   Timer.Enabled = true;  // the form stores it enabled; FormCreate turns it off
+  layouteditboxes();
 }
 
 TForm1::~TForm1() { freeships(*this); }
@@ -17,6 +46,8 @@ TForm1::~TForm1() { freeships(*this); }
 // Until the front end stands, the menu is a plain screen that Esc leaves.
 void TForm1::menutimerTimer() {
   if (!app::drawready()) return;
+  // Neither the login's boxes nor the battle name belong on this screen.
+  UserEdit.Visible = PasswordEdit.Visible = Edit1.Visible = false;
   surfacefill(0);
   spritedraw(imageitem(ImageListPanel, panelitem::title), 113, 200, 0);
   TCanvas& c = surfacecanvas();

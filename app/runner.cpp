@@ -143,7 +143,8 @@ std::string BattleRunner::state() const {
 
 void BattleRunner::savesurface(const std::string& file) {
   int w = surfacewidth();
-  const uint16_t* px = surfacepixels();
+  std::vector<uint16_t> frame = presentedpixels();
+  const uint16_t* px = frame.data();
   std::vector<uint8_t> data = encodebmp24(w, surfaceheight(), [&](int x, int y) { return from565(px[y * w + x]); });
   files::writebinaryfile(file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }

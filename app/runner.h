@@ -56,8 +56,9 @@ class BattleRunner {
   // One line per ship and fighter: slot, side, class (UTF-8), position,
   // heading, speed, shields, armour, hull, energy, target.
   std::string state() const;
-  // Writes the back surface as a 24-bit BMP file, whole or not at all; the
-  // path is taken as given. Throws FileError.
+  // Writes the screen as the player sees it (the back surface with the text
+  // boxes over it) as a 24-bit BMP file, whole or not at all; the path is
+  // taken as given. Throws FileError.
   static void savesurface(const std::string& file);
 
  private:

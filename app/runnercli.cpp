@@ -106,7 +106,7 @@ const Option options[] = {
        s.printall = v == "all";
        s.printat = s.printall ? std::vector<int>{} : numbers(v, "--print", 1, maxticks);
      }},
-    {"--bmp", "TICK:FILE", "write the back surface of that tick as a BMP (repeatable)", true,
+    {"--bmp", "TICK:FILE", "write the screen of that tick as a BMP, text boxes\nincluded (repeatable)", true,
      [](Settings& s, const std::string& v) {
        size_t colon = v.find(':');
        if (colon == std::string::npos || colon + 1 == v.size())

@@ -2,6 +2,7 @@
 // quote, interface skin, map objects and the hand-over to the battle timer.
 #include "app/form.h"
 #include "battle/lod.h"
+#include "platform/app.h"
 #include "platform/files.h"
 #include "platform/editbox.h"
 #include "platform/surface.h"
@@ -29,6 +30,11 @@ void TForm1::freemenupictures() {
 }
 
 void TForm1::startbattle() {
+  menutimer.Enabled = false;
+  Edit1.Visible = false;
+  app::showcursor(false);
+  playersound("confirm", 0);
+
   nactiloading(Random(13));
   surfacefill(0);
   spritedraw(imageitem(ImageListLoading, 0), 187, 138, 0);

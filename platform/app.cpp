@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "platform/fileerror.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/quiet.h"
 #include "platform/sound.h"
 
 namespace app {
@@ -47,6 +49,30 @@ void windowevent(const SDL_Event& e) {
   }
 }
 
+bool realvideodriver(const char* name) {
+  if (!name) return false;
+  for (const char* pretend : {"offscreen", "dummy", "evdev"})
+    if (std::strcmp(name, pretend) == 0) return false;
+  return true;
+}
+
+// Once the window manager has put its frame around the window, the frame
+// must fit too.
+void fitframe(SDL_Window* window, const SDL_Rect& usable, Size size) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  // The frame's size comes in a moment after the window shows.
+  for (int wait = 0; wait < 10 && top + left + bottom + right == 0; ++wait) {
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    if (top + left + bottom + right == 0) SDL_Delay(10);
+  }
+  if (size.width + left + right <= usable.w && size.height + top + bottom <= usable.h) return;
+  Size inner = fitwindow(usable.w - left - right, usable.h - top - bottom);
+  SDL_SetWindowSize(window, inner.width, inner.height);
+  SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - inner.width) / 2,
+                        usable.y + top + (usable.h - top - bottom - inner.height) / 2);
+}
+
 }  // namespace
 
 void setclock(Clock clock) { st().clock = std::move(clock); }
@@ -74,26 +100,49 @@ bool TDXTimer::poll(uint64_t now, bool isactive) {
   return true;
 }
 
+Size fitwindow(int usablewidth, int usableheight) {
+  if (usablewidth <= 0 || usableheight <= 0) return {gamewidth, gameheight};
+  int scale = std::min(usablewidth / gamewidth, usableheight / gameheight);
+  if (scale >= 1) return {gamewidth * scale, gameheight * scale};
+  // Smaller than the game: the largest size of the same shape.
+  if (static_cast<int64_t>(usablewidth) * gameheight <= static_cast<int64_t>(usableheight) * gamewidth)
+    return {usablewidth, std::max(1, usablewidth * gameheight / gamewidth)};
+  return {std::max(1, usableheight * gamewidth / gameheight), usableheight};
+}
+
 bool init(const char* title) {
   State& s = st();
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   s.headless = driver && std::strcmp(driver, "dummy") == 0;
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-    // Sound is not essential: try again without it.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-      std::cerr << "SDL cannot start: " << SDL_GetError() << "\n";
-      return false;
-    }
+  bool started;
+  {
+    QuietStderr quiet;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
+  }
+  if (!started) {
+    std::cerr << "SDL cannot start: " << SDL_GetError() << "\n";
+    return false;
   }
   input::listen();
-  Uint32 flags = SDL_WINDOW_SHOWN;
-  if (!s.headless && !std::getenv("VOIDFRONT_WINDOWED")) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  else flags |= SDL_WINDOW_RESIZABLE;
-  s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768, flags);
+  // Without a display SDL falls back to drawing into memory: the game would
+  // run unseen and never end.
+  if ((!driver || !*driver) && !realvideodriver(SDL_GetCurrentVideoDriver())) {
+    std::cerr << "no display found (no X11 or Wayland session): start the game from a desktop\n";
+    SDL_Quit();
+    return false;
+  }
+  bool windowed = s.headless || std::getenv("VOIDFRONT_WINDOWED");
+  Uint32 flags = SDL_WINDOW_SHOWN | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Size size{gamewidth, gameheight};
+  SDL_Rect usable{};
+  bool fit = windowed && !s.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  if (fit) size = fitwindow(usable.w, usable.h);
+  s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (!s.window) {
     std::cerr << "cannot open the window: " << SDL_GetError() << "\n";
     return false;
   }
+  if (fit) fitframe(s.window, usable, size);
   s.renderer = SDL_CreateRenderer(s.window, -1, 0);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
@@ -101,7 +150,7 @@ bool init(const char* title) {
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_RenderSetLogicalSize(s.renderer, 1024, 768);
+  SDL_RenderSetLogicalSize(s.renderer, gamewidth, gameheight);
   s.quit = false;
   s.minimised = false;
   s.focused = true;

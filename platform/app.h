@@ -34,8 +34,17 @@ struct TDXTimer {
 };
 
 // Creates the window (desktop full screen, or a window when VOIDFRONT_WINDOWED
-// is set) and the renderer. False when SDL cannot start.
+// is set) and the renderer. False, said in one line, when SDL cannot start or
+// finds no display while no video driver was asked for (SDL_VIDEODRIVER).
 bool init(const char* title);
+
+// The window's size on a display with that usable area: the game's 1024 x 768
+// at the largest whole scale that fits, or shrunk with its shape kept.
+constexpr int gamewidth = 1024, gameheight = 768;
+struct Size {
+  int width, height;
+};
+Size fitwindow(int usablewidth, int usableheight);
 void shutdown();
 bool headless();
 SDL_Window* window();

@@ -32,14 +32,16 @@ std::string lower(const std::string& s) {
 std::string facefile(const std::string& name, int style) {
   static const char* const serif[4] = {"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
                                        "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf"};
-  static const char* const condensed[4] = {"DejaVuSansCondensed-Bold.ttf", "DejaVuSansCondensed-Bold.ttf",
-                                           "DejaVuSansCondensed-BoldOblique.ttf",
-                                           "DejaVuSansCondensed-BoldOblique.ttf"};
+  // The headline face must be narrow: the mission clock has 224 pixels at
+  // size 15, and DejaVu's condensed bold needs 262.
+  static const char* const condensed[4] = {"LiberationSansNarrow-Bold.ttf", "LiberationSansNarrow-Bold.ttf",
+                                           "LiberationSansNarrow-BoldItalic.ttf",
+                                           "LiberationSansNarrow-BoldItalic.ttf"};
   static const char* const sans[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                       "DejaVuSans-BoldOblique.ttf"};
   std::string n = lower(name);
   if (n == "timesnewroman" || n == "times new roman") return std::string(liberation) + serif[style & 3];
-  if (n == "haettenschweiler") return std::string(dejavu) + condensed[style & 3];
+  if (n == "haettenschweiler") return std::string(liberation) + condensed[style & 3];
   return std::string(dejavu) + sans[style & 3];
 }
 

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/app.h"
 #include "platform/fileerror.h"
 #include "platform/files.h"
+#include "platform/quiet.h"
 
 namespace {
 
@@ -59,9 +61,17 @@ void openaudio() {
   Mixer& m = mx();
   if (m.tried) return;
   m.tried = true;
-  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
-  m.open = true;
+  {
+    QuietStderr quiet;
+    m.open = (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) &&
+             Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  }
+  static bool told = false;
+  if (!m.open && !told) {
+    told = true;
+    std::fprintf(stderr, "no sound device found: the game plays silent\n");
+  }
+  if (!m.open) return;
   allocate(m, firstchannels);
 }
 
@@ -227,6 +237,7 @@ void soundclose() {
   Mixer& m = mx();
   soundclear();
   if (m.open) Mix_CloseAudio();
+  if (m.tried && SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   m.open = false;
   m.tried = false;
   m.owner.clear();

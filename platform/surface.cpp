@@ -63,6 +63,22 @@ TColor from565(uint16_t p) {
   return rgbcolor((r << 3) | (r >> 2), (g << 2) | (g >> 4), (b << 3) | (b >> 2));
 }
 
+std::vector<uint16_t> presentedpixels() {
+  Surface& s = surf();
+  std::vector<uint16_t> frame = s.pixels;
+  // The boxes go through the same drawing as on the window, onto a copy.
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(frame.data(), s.width, s.height, 16, s.width * 2,
+                                                           SDL_PIXELFORMAT_RGB565);
+  if (!target) return frame;
+  if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(target)) {
+    editdraw(r);
+    SDL_RenderFlush(r);
+    SDL_DestroyRenderer(r);
+  }
+  SDL_FreeSurface(target);
+  return frame;
+}
+
 void surfacefill(TColor color) {
   Surface& s = surf();
   std::fill(s.pixels.begin(), s.pixels.end(), to565(color));

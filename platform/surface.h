@@ -2,6 +2,7 @@
 // The 16-bit back surface, its canvas and sprite drawing.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gamemath.h"
 #include "platform/imagelist.h"
@@ -18,6 +19,9 @@ TColor from565(uint16_t p);
 void surfacefill(TColor color);
 // Presents the frame by copying the back surface (which keeps its content).
 void pageflip();
+// The frame as the player sees it, at the back surface's size: the back
+// surface with the visible text boxes over it.
+std::vector<uint16_t> presentedpixels();
 
 // Canvas of the back surface.
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2 };

@@ -1,11 +1,14 @@
 #include "battle/lod.h"
 #include "battle/setup.h"
 #include "battlefixture.h"
+#include "editevents.h"
 
 #include <cmath>
 
 #include "platform/editbox.h"
 #include "platform/gamemath.h"
+#include "platform/input.h"
+#include "platform/surface.h"
 
 using BattleSetUp = BattleFixture;
 
@@ -161,4 +164,33 @@ TEST_F(BattleSetUp, TheBattleStartKeepsThePrestigeOfAUserOnly) {
     EXPECT_EQ(written, *user ? std::vector<std::string>{"annprestigetemp.dat"} : std::vector<std::string>{});
   }
   UserEdit.Text.clear();
+}
+
+// A box left over from the menus would take the battle's clicks and keys.
+TEST_F(BattleSetUp, TheBattleShowsNoTextBoxAndLeavesItsKeysToTheGame) {
+  start({{0}, {3}, {1}, 1});
+  for (TEdit* b : {&UserEdit, &PasswordEdit, &Edit1}) EXPECT_FALSE(b->Visible);
+  for (auto [x, y] : {std::pair{5, 5}, {880, 740}}) EXPECT_FALSE(editevent(leftclick(x, y))) << x << "," << y;
+  EXPECT_FALSE(editevent(keypress(SDL_SCANCODE_KP_8)));
+  EXPECT_FALSE(editevent(textinput("x")));
+  KeyScript keys;
+  keys.hold(1, 1, vk::RETURN);
+  runner->step(keys);
+  EXPECT_EQ(runner->form().quotescreen, 0);  // RETURN reached the quote screen
+}
+
+TEST_F(BattleSetUp, TheRunnersScreenshotIsWhatThePlayerSees) {
+  start({{0}, {3}, {1}, 1});
+  surfacefill(rgbcolor(0, 0, 255));
+  Edit1.Visible = true;
+  BattleRunner::savesurface((root / "shown.bmp").string());
+  Edit1.Visible = false;
+  BattleRunner::savesurface((root / "plain.bmp").string());
+  TPicture shown = pictureload("shown.bmp"), plain = pictureload("plain.bmp");
+  ASSERT_EQ(shown.width, surfacewidth());
+  ASSERT_EQ(shown.height, surfaceheight());
+  auto at = [](const TPicture& p, int x, int y) { return from565(p.pixels[y * p.width + x]); };
+  EXPECT_EQ(at(shown, 877, 734), 16777215u);  // the box's white background
+  EXPECT_EQ(at(shown, 876, 734), rgbcolor(0, 0, 255));
+  EXPECT_EQ(at(plain, 877, 734), rgbcolor(0, 0, 255));
 }

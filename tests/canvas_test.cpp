@@ -273,3 +273,15 @@ TEST_F(Canvas, PresentingWithoutAWindowKeepsTheSurface) {
   pageflip();
   EXPECT_EQ(colorat(3, 4), red);
 }
+
+// The mission clock stands at x 800 of the 1024-pixel battle screen.
+TEST_F(Canvas, TheHeadlineFaceFitsTheMissionClockOnTheScreen) {
+  TCanvas& c = surfacecanvas();
+  c.Font.Name = "haettenschweiler";
+  c.Font.Size = 15;
+  int clock = canvastextwidth("REMAINING TIME : 59 : 59");
+  EXPECT_GT(clock, 100);  // the face was found
+  EXPECT_LT(clock, 1024 - 800);
+  c.Font.Name = "default";
+  EXPECT_GT(canvastextwidth("REMAINING TIME : 59 : 59"), clock);  // narrower than the plain face
+}

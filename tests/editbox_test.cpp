@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "editevents.h"
 #include "platform/app.h"
 #include "platform/editbox.h"
 #include "platform/input.h"
@@ -19,26 +20,9 @@ class EditBoxes : public ::testing::Test {
     UserEdit.Left = 340, UserEdit.Top = 332, UserEdit.Width = 121, UserEdit.Height = 31;
     Edit1.Left = 877, Edit1.Top = 734, Edit1.Width = 121, Edit1.Height = 21;
   }
-  static bool click(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return editevent(e);
-  }
-  static bool type(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-    return editevent(e);
-  }
-  static bool press(SDL_Scancode sc) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.scancode = sc;
-    return editevent(e);
-  }
+  static bool click(int x, int y) { return editevent(leftclick(x, y)); }
+  static bool type(const char* utf8) { return editevent(textinput(utf8)); }
+  static bool press(SDL_Scancode sc) { return editevent(keypress(sc)); }
 };
 
 }  // namespace
@@ -126,4 +110,27 @@ TEST_F(EditBoxes, BoxesAreDrawnOverTheWindowNotIntoTheBackSurface) {
   pageflip();
   EXPECT_EQ(std::vector<uint16_t>(surfacepixels(), surfacepixels() + 64 * 48), before);
   app::shutdown();
+}
+
+TEST_F(EditBoxes, TheScreenshotShowsTheVisibleBoxesOverTheBackSurface) {
+  drawinitialize(64, 48);
+  surfacefill(rgbcolor(255, 0, 0));
+  Edit1.Left = 8, Edit1.Top = 8, Edit1.Width = 30, Edit1.Height = 12;
+  Edit1.Visible = true;
+  Edit1.Text = "ab";
+  UserEdit.Visible = false;  // a hidden box is not drawn
+  UserEdit.Left = 40, UserEdit.Top = 30, UserEdit.Width = 20, UserEdit.Height = 10;
+  std::vector<uint16_t> frame = presentedpixels();
+  ASSERT_EQ(frame.size(), 64u * 48u);
+  uint16_t red = to565(rgbcolor(255, 0, 0)), white = to565(16777215);
+  EXPECT_EQ(frame[8 * 64 + 8], white);     // the box's corner
+  EXPECT_EQ(frame[19 * 64 + 37], white);   // its far corner
+  EXPECT_EQ(frame[20 * 64 + 37], red);     // just below it
+  EXPECT_EQ(frame[19 * 64 + 38], red);     // just right of it
+  EXPECT_EQ(frame[35 * 64 + 50], red);     // where the hidden box would be
+  int dark = 0;
+  for (int y = 9; y < 19; ++y)
+    for (int x = 9; x < 37; ++x) dark += frame[y * 64 + x] != white;
+  EXPECT_GT(dark, 5);  // the text is drawn in the box
+  EXPECT_EQ(surfacepixels()[10 * 64 + 10], red);  // the back surface keeps its content
 }

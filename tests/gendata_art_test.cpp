@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+#include "platform/imagelist.h"
+#include "platform/surface.h"
 #include "testfolder.h"
 #include "tools/gendata/catalogue.h"
 
@@ -208,4 +212,42 @@ TEST_F(GendataTool, GeneratesTheSameBytesTwice) {
   size_t others = 0;
   for (const auto& e : fs::recursive_directory_iterator(base / "b")) others += e.is_regular_file();
   EXPECT_EQ(files, others);
+}
+
+// Planets and moons as the game decodes them: around the disc (and its glow)
+// nothing but the colour key, and no near-black pixel that would be drawn as
+// a dark band over a nebula.
+TEST_F(GeneratedData, PlanetsAndMoonsStandOnExactlyTheColourKey) {
+  fs::path savedfolder = files::programfolder();
+  files::setprogramfolder(VOIDFRONT_BUILD_DIR);
+  struct Body {
+    std::string name;
+    double disc;  // radius as a part of the picture's width
+  };
+  std::vector<Body> bodies;
+  for (int n = 1; n <= 10; ++n) bodies.push_back({"planet" + std::to_string(n), 0.41});
+  for (int n = 1; n <= 3; ++n) bodies.push_back({"moon" + std::to_string(n), 0.45});
+  for (const Body& body : bodies)
+    for (const char* zoom : {"", "2", "3"}) {
+      std::string name = body.name + zoom;
+      TPicture p = pictureload("data\\game\\mapobjects\\" + name + ".jpg");
+      ASSERT_FALSE(p.empty()) << name;
+      double r = body.disc * p.width, glow = r * 1.07 + 1;
+      int stray = 0, dark = 0, holes = 0;
+      for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+          size_t i = static_cast<size_t>(y) * p.width + x;
+          double d = std::hypot(x + 0.5 - p.width / 2.0, y + 0.5 - p.height / 2.0);
+          TColor c = from565(p.pixels[i]);
+          int brightest = std::max({colorred(c), colorgreen(c), colorblue(c)});
+          bool key = p.black[i];
+          if (d > glow) stray += !key;
+          else if (d > r + 1) dark += !key && brightest < 16;
+          else if (d < r - 12) holes += key;  // the rim's last block may ring down to the key
+        }
+      EXPECT_EQ(stray, 0) << name << ": pixels beyond the glow that are not the key";
+      EXPECT_EQ(dark, 0) << name << ": near-black pixels around the disc";
+      EXPECT_EQ(holes, 0) << name << ": key pixels inside the disc";
+    }
+  files::setprogramfolder(savedfolder);
 }

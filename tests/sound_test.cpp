@@ -107,6 +107,7 @@ TEST_F(Sounds, WithoutADeviceTheCopiesAreTimedSilently) {
   std::string driver = saved ? saved : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  testing::internal::CaptureStderr();
   uint64_t now = 1000;
   app::setclock([&] { return now; });
   wav("w.wav", 500);
@@ -125,6 +126,9 @@ TEST_F(Sounds, WithoutADeviceTheCopiesAreTimedSilently) {
   EXPECT_EQ(soundplaying(free), 1);
   app::setclock({});
   soundclose();
+  EXPECT_FALSE(soundavailable());  // tried again: not said again
+  soundclose();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "no sound device found: the game plays silent\n");
   if (saved) setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
   else unsetenv("SDL_AUDIODRIVER");
 }

@@ -5,6 +5,7 @@
 #include "app/form.h"
 #include "battle/lod.h"
 #include "datafiles.h"
+#include "editevents.h"
 #include "killedwrite.h"
 #include "platform/editbox.h"
 #include "platform/fileerror.h"
@@ -228,4 +229,37 @@ TEST(LoadingPictures, AnIndexOutsideTheTableLeavesOneEmptyItem) {
   form.nactiloading(19);
   ASSERT_EQ(form.ImageListLoading.count(), 1);
   EXPECT_TRUE(form.ImageListLoading[0].Picture.empty());
+}
+
+namespace {
+bool clickat(int x, int y) { return editevent(leftclick(x, y)); }
+}  // namespace
+
+// The menu build shows the battle-name box where the editor has it; the
+// placeholder menu, which is neither login nor editor, shows no box at all.
+TEST_F(StartUp, TheBattleNameBoxStandsAtTheEditorsPlaceAndThePlaceholderMenuHidesEveryBox) {
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  EXPECT_FALSE(UserEdit.Visible);
+  EXPECT_FALSE(PasswordEdit.Visible);
+  ASSERT_TRUE(Edit1.Visible);
+  EXPECT_EQ(Edit1.FontColor, 11161680u);
+  EXPECT_EQ(Edit1.MaxLength, 8);
+  EXPECT_EQ(Edit1.Text, "Zadej nazev bitvy");
+  EXPECT_FALSE(clickat(5, 5));
+  EXPECT_TRUE(clickat(877, 734));
+  EXPECT_TRUE(clickat(877 + 120, 734 + 20));
+  EXPECT_FALSE(clickat(877 + 121, 734 + 20));
+  EXPECT_FALSE(clickat(877 + 120, 734 + 21));
+  EXPECT_EQ(editfocused(), &Edit1);
+  EXPECT_EQ(UserEdit.Left, 340);
+  EXPECT_EQ(PasswordEdit.Top, 412);
+  EXPECT_EQ(PasswordEdit.PasswordChar, '*');
+
+  form.menutimerTimer();
+  for (TEdit* b : {&UserEdit, &PasswordEdit, &Edit1}) EXPECT_FALSE(b->Visible);
+  for (auto [x, y] : {std::pair{5, 5}, {880, 740}, {345, 340}, {345, 420}}) EXPECT_FALSE(clickat(x, y)) << x << "," << y;
+  EXPECT_FALSE(editevent(keypress(SDL_SCANCODE_SPACE)));  // the focused box is hidden: the key is the game's
+  editfocus(nullptr);
 }

@@ -40,7 +40,7 @@ void save(const Picture& picture, std::string_view path) {
     throw std::runtime_error("wrong size for " + std::string(path));
   std::filesystem::path file = root_ / std::filesystem::path(f.path);
   if (path.ends_with(".jpg"))
-    picture.savejpeg(file, 86);
+    picture.savejpeg(file, 86, f.transparent);
   else
     picture.savebmp(file, f.transparent);
   saved_.insert(f.path);

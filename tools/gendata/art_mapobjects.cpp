@@ -1,7 +1,8 @@
 // Map objects: nebulae, planets, moons and suns, each computed pixel by pixel
 // at zoom 1 and scaled down for zoom 2 and 4. The game keys black out, so
-// everything outside the object is exact black and dark sides keep a little
-// light (stars must not shine through a planet).
+// everything outside the object is exact black, nothing at its edge fades
+// towards black, and dark sides keep a little light (stars must not shine
+// through a planet).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,12 +19,35 @@ double smooth(double a, double b, double v) {
   return t * t * (3 - 2 * t);
 }
 
+// Each pixel of a smaller picture averages a square of the full one, the key
+// apart: blending the edge with black would ring the object with near-black.
+// A square mostly of key is key.
+void shrink(const Picture& full, const Picture& small) {
+  cairo_surface_flush(full.surface());
+  const uint8_t* data = cairo_image_surface_get_data(full.surface());
+  int stride = cairo_image_surface_get_stride(full.surface());
+  int f = full.width() / small.width();
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) {
+      double r = 0, g = 0, b = 0;
+      int lit = 0;
+      for (int j = 0; j < f; ++j)
+        for (int i = 0; i < f; ++i) {
+          uint32_t v = reinterpret_cast<const uint32_t*>(data + (y * f + j) * stride)[x * f + i];
+          if ((v & 0xFFFFFF) == 0) continue;
+          r += (v >> 16) & 255, g += (v >> 8) & 255, b += v & 255;
+          ++lit;
+        }
+      if (lit * 2 > f * f) setpixel(small, x, y, r / lit / 255, g / lit / 255, b / lit / 255, 1);
+    }
+}
+
 // Writes base.jpg from the zoom-1 picture and the two smaller ones from it.
 void saveobject(const Picture& full, const std::string& base) {
   save(full, folder + base + ".jpg");
   for (const char* suffix : {"2", "3"}) {
     Picture small = canvas(folder + base + suffix + ".jpg");
-    drawscaled(full, small);
+    shrink(full, small);
     save(small, folder + base + suffix + ".jpg");
   }
 }
@@ -118,7 +142,9 @@ void sphere(const std::string& base, const Body& body, double r) {
         Colour s = surface(body, lon, lat);
         double diffuse = std::max(0.0, u * lx + v * ly + z * lz);
         double light = 0.07 + 0.93 * std::pow(diffuse, 0.8);
-        double edge = smooth(1.0, 0.985, std::sqrt(d2));  // antialiased limb
+        // The limb darkens a little but never towards black: whatever fades to
+        // black short of the key is drawn as a dark band.
+        double edge = 0.8 + 0.2 * smooth(1.0, 0.985, std::sqrt(d2));
         cr = s.r * light * edge;
         cg = s.g * light * edge;
         cb = s.b * light * edge;
@@ -131,14 +157,20 @@ void sphere(const std::string& base, const Body& body, double r) {
         cr += body.atmosphere.r * rim * 0.5;
         cg += body.atmosphere.g * rim * 0.5;
         cb += body.atmosphere.b * rim * 0.5;
+        // Never the key, also after the compression rang around a bright
+        // crack: stars must not shine through the night side.
+        double floor = 10.0 / 255 - (0.299 * cr + 0.587 * cg + 0.114 * cb);
+        if (floor > 0) cr += floor, cg += floor, cb += floor;
       } else {
         double halo = smooth(1.07, 1.0, std::sqrt(d2));
         double facing = std::max(0.0, (u * lx + v * ly) / std::sqrt(d2));
         double a = halo * halo * (0.3 + 0.7 * facing) * 0.8;
-        if (a < 0.04) a = 0;
         cr = body.atmosphere.r * a;
         cg = body.atmosphere.g * a;
         cb = body.atmosphere.b * a;
+        // The glow ends where it is still clearly lit; beyond is the key. Next
+        // to the key the picture holds no colour, so its luma is what shows.
+        if (0.299 * cr + 0.587 * cg + 0.114 * cb < 0.2) cr = cg = cb = 0;
       }
       setpixel(full, x, y, cr, cg, cb, 1);
     }

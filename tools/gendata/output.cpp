@@ -1,11 +1,12 @@
 #include "output.h"
 
+#include "jpegwrite.h"
+
 #include "platform/bmpwrite.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <jpeglib.h>
 
 #include <cstdio>
 #include <fstream>
@@ -67,38 +68,18 @@ void Picture::savebmp(const fs::path& file, bool transparent) const {
   if (!f) throw std::runtime_error("cannot write " + file.string());
 }
 
-void Picture::savejpeg(const fs::path& file, int quality) const {
+void Picture::savejpeg(const fs::path& file, int quality, bool keyed) const {
   cairo_surface_flush(surface_);
   ensurefolder(file);
-  FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) throw std::runtime_error("cannot write " + file.string());
-  jpeg_compress_struct c;
-  jpeg_error_mgr err;
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  jpeg_stdio_dest(&c, f);
-  c.image_width = w_;
-  c.image_height = h_;
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, quality, TRUE);
-  jpeg_start_compress(&c, TRUE);
-  std::vector<uint8_t> row(w_ * 3);
-  for (int y = 0; y < h_; ++y) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(w_) * h_ * 3);
+  for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) {
       bool drawn;
       Rgb p = pixel(surface_, x, y, false, &drawn);
-      row[3 * x] = p.r;
-      row[3 * x + 1] = p.g;
-      row[3 * x + 2] = p.b;
+      uint8_t* out = &rgb[(static_cast<size_t>(y) * w_ + x) * 3];
+      out[0] = p.r, out[1] = p.g, out[2] = p.b;
     }
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&c, &r, 1);
-  }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  std::fclose(f);
+  gendata::savejpeg(file, w_, h_, rgb, quality, keyed);
 }
 
 cairo_font_face_t* fontface(Face face) {

@@ -26,7 +26,8 @@ class Picture {
   // drawn (the game's colour key); drawn dark pixels become a near-black.
   // Opaque pictures are composed over black.
   void savebmp(const std::filesystem::path& file, bool transparent) const;
-  void savejpeg(const std::filesystem::path& file, int quality = 90) const;
+  // Keyed: pure black stays pure black through the compression.
+  void savejpeg(const std::filesystem::path& file, int quality = 90, bool keyed = false) const;
 
  private:
   int w_, h_;
