@@ -195,21 +195,11 @@ class ViewGeometry : public View {
     ship->torpedolife = 25;
     ship->beamradius[1] = 25;
     torpedobank& t = ship->torpedobanks[1];
-    t.launchers = 1;
-    t.tubes[1] = 1;
-    t.mountradius[1] = 10;
-    t.inflight[1][1] = 1;
-    t.shotx[1][1] = 600;
-    t.shoty[1][1] = 350;
+    oneshot(t, t.launchers, t.tubes[1], 10, 600, 350);
     pulsebank& p = ship->pulsebanks[1];
+    oneshot(p, p.emitters, p.cells[1], 6, 620, 360);
     p.image = 5;
     ship->pulsebanks[2].image = 6;
-    p.emitters = 1;
-    p.cells[1] = 1;
-    p.mountradius[1] = 6;
-    p.inflight[1][1] = 1;
-    p.shotx[1][1] = 620;
-    p.shoty[1][1] = 360;
     ship->warpx = 101;
     ship->warpy = 50;
 
@@ -221,11 +211,17 @@ class ViewGeometry : public View {
     fighter->radius = 9;
     fighter->width = 12;
     torpedobank& ft = fighter->torpedobanks[2];
-    ft.launchers = 1;
-    ft.tubes[1] = 1;
-    ft.inflight[1][1] = 1;
-    ft.shotx[1][1] = 660;
-    ft.shoty[1][1] = 330;
+    oneshot(ft, ft.launchers, ft.tubes[1], 0, 660, 330);
+  }
+  // One mount of a bank with one shot in flight.
+  template <class Bank>
+  static void oneshot(Bank& bank, uint8_t& mounts, uint8_t& slots, double radius, double x, double y) {
+    mounts = 1;
+    slots = 1;
+    bank.mountradius[1] = radius;
+    bank.inflight[1][1] = 1;
+    bank.shotx[1][1] = x;
+    bank.shoty[1][1] = y;
   }
 };
 
