@@ -1,6 +1,9 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/form.h"
 #include "battle/lod.h"
