@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/form.h"
 #include "battle/view.h"
@@ -309,30 +310,75 @@ TEST_F(BridgeReports, TheLaterOfTwoReportsIsShownAndTheEarlierStaysLatched) {
   EXPECT_EQ(message2, "") << "the latched report is not repeated";
 }
 
-struct BandCase {
-  double hullpercent;
-  uint8_t before, after;
-  std::string text;
+// The latched reports: the band each fires in (open at both edges; no lower
+// edge for the breaches and the destruction), cleared above its upper edge.
+struct Band {
+  const char* name;
+  uint8_t& latch;
+  bool target;  // the target's value, else the player's
+  bool armour;  // armour per cent, else hull per cent
+  double lo, hi;
+  const char* text;
 };
-std::ostream& operator<<(std::ostream& o, const BandCase& c) {
-  return o << c.hullpercent << " % latch " << int(c.before);
+constexpr double noedge = -1000;
+const Band bands[] = {
+    {"TheirArmour", reporttheirarmour, true, true, 40, 60, "Their armour at 50%"},
+    {"TheirHullDamaged", reporttheirhull1, true, false, 70, 90, "Their hull is damaged"},
+    {"TheirHullSevere", reporttheirhull2, true, false, 40, 60, "Their hull is taking severe damage"},
+    {"TheirHullBreached", reporttheirhull3, true, false, 0, 30, "They have hull breaches on multiple decks"},
+    {"TargetDestroyed", reporttargetdestroyed, true, false, noedge, 0, "Target destroyed"},
+    {"OurArmour", reportourarmour, false, true, 40, 60, "Our armour at 50%"},
+    {"OurHullDamaged", reportourhull1, false, false, 70, 90, "Hull damaged, reinforcing structural integrity fields"},
+    {"OurHullSevere", reportourhull2, false, false, 40, 60,
+     "Hull is taking severe damage, casualties reported, recommending retreat!"},
+    {"OurHullBreached", reportourhull3, false, false, noedge, 30,
+     "Hull breaches on multiple decks, recommending immediate evacuation!!"},
+};
+
+struct BandCase {
+  const Band* band;
+  std::string edge;
+  double percent;
+  uint8_t before, after;
+  bool fires;
+};
+std::ostream& operator<<(std::ostream& o, const BandCase& c) { return o << c.band->name << "_" << c.edge; }
+
+std::vector<BandCase> bandcases() {
+  std::vector<BandCase> cases;
+  for (const Band& b : bands) {
+    if (b.lo != noedge) {
+      cases.push_back({&b, "OnLowerEdge", b.lo, 0, 0, false});
+      cases.push_back({&b, "JustAboveLowerEdge", b.lo + 0.5, 0, 1, true});
+    }
+    const double inside = b.lo != noedge ? (b.lo + b.hi) / 2 : b.hi - 10;
+    cases.push_back({&b, "InsideWhileLatched", inside, 1, 1, false});
+    cases.push_back({&b, "JustBelowUpperEdge", b.hi - 0.5, 0, 1, true});
+    cases.push_back({&b, "OnUpperEdge", b.hi, 0, 0, false});
+    cases.push_back({&b, "OnUpperEdgeLatched", b.hi, 1, 1, false});
+    cases.push_back({&b, "JustAboveUpperEdgeLatched", b.hi + 0.5, 1, 0, false});
+  }
+  return cases;
 }
 
 class BandEdges : public BridgeReports, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(BandEdges, ALatchClearsOnlyAboveItsBand) {
   const BandCase c = GetParam();
-  t->hull = c.hullpercent * t->hullpct;
-  reporttheirhull2 = c.before;
+  // Every other latched report is held, so that only this one can speak.
+  for (const Band& b : bands) b.latch = 1;
+  Tlod& ship = c.band->target ? *t : *p;
+  (c.band->armour ? ship.armour : ship.hull) = c.percent * 10;
+  c.band->latch = c.before;
   tick();
-  EXPECT_EQ(reporttheirhull2, c.after);
-  EXPECT_EQ(message1, c.text);
+  EXPECT_EQ(c.band->latch, c.after);
+  EXPECT_EQ(message1, c.fires ? c.band->text : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(SevereDamage, BandEdges,
-                         ::testing::Values(BandCase{60, 1, 1, ""}, BandCase{60, 0, 0, ""}, BandCase{60.5, 1, 0, ""},
-                                           BandCase{59.5, 0, 1, "Their hull is taking severe damage"},
-                                           BandCase{40, 0, 0, ""}, BandCase{50, 1, 1, ""}));
+INSTANTIATE_TEST_SUITE_P(Bands, BandEdges, ::testing::ValuesIn(bandcases()),
+                         [](const ::testing::TestParamInfo<BandCase>& info) {
+                           return std::string(info.param.band->name) + "_" + info.param.edge;
+                         });
 
 TEST_F(BridgeReports, ANewTargetClearsTheTargetLatches) {
   t->hull = 500;

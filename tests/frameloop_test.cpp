@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 
 #include "battle/frametrace.h"
 #include "battle/lod.h"
@@ -51,6 +52,18 @@ TEST_F(FrameLoop, QWhileFrozenReachesTheMissionExitButNotWhileRunning) {
   BattleRunner& again = start({{0}, {1}, {1}, 1});
   run(again, 1, KeyScript::parse("1 Q"));
   EXPECT_EQ(count("missionexit"), 1);
+}
+
+TEST_F(FrameLoop, EnterAndQInOneTickOnTheQuoteScreenStartTheBattle) {
+  // Enter is read first and unfreezes the battle, so Q finds nothing to leave.
+  BattleRunner& r = start({{0}, {1}, {1}, 1});
+  frametrace = &calls;
+  run(r, 1, KeyScript::parse("1 RETURN Q"));
+  EXPECT_EQ(count("missionexit"), 0);
+  EXPECT_EQ(r.form().quotescreen, 0);
+  EXPECT_EQ(r.form().frozen, 0);
+  run(r, 1);
+  EXPECT_EQ(count("updateshields"), 2);
 }
 
 TEST_F(FrameLoop, QDuringTheEscapeWaitOfAResumeDoesNotEndTheMission) {
@@ -132,6 +145,46 @@ TEST_F(FrameLoop, ACrippledPlayerSpinsBelowTenPerCentOnly) {
   run(r, 1);
   EXPECT_EQ(p.hull, 0);
 }
+
+// The player's hull near ten per cent: the spin and the course use the
+// rounded per cent (halves to even), the key gate too, the release from a
+// hold the exact one.
+struct CrippledCase {
+  const char* name;
+  double hullpercent;
+  bool spins, gateopen, released;
+};
+std::ostream& operator<<(std::ostream& o, const CrippledCase& c) { return o << c.name; }
+
+class CrippledShip : public FrameLoop, public ::testing::WithParamInterface<CrippledCase> {};
+
+TEST_P(CrippledShip, TheRuleFollowsTheRoundedHullPerCent) {
+  const CrippledCase c = GetParam();
+  BattleRunner& r = start({{0}, {1}, {1}, 1});
+  run(r, 1, KeyScript::parse("1 RETURN"));
+  Tlod& p = *lode[1];
+  p.turnrate = 4;
+  p.heading = 10;
+  p.course = 40;
+  p.held = 1;
+  p.hull = c.hullpercent * p.hullpct;
+  const uint8_t turned = static_cast<uint8_t>(c.gateopen ? 10 - p.turnrate : 10);
+  run(r, 1, KeyScript::parse("2 NUMPAD4"));  // turn left, a gated key
+  EXPECT_EQ(p.heading, c.spins ? 12 : turned);
+  EXPECT_EQ(p.course, c.gateopen ? turned : 40) << "the course follows the heading above ten per cent only";
+  EXPECT_EQ(p.held, c.released ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NearTenPerCent, CrippledShip,
+    ::testing::Values(CrippledCase{"At9point4", 9.4, true, false, false},
+                      CrippledCase{"At9point5RoundsToTen", 9.5, false, false, false},
+                      CrippledCase{"At9point6", 9.6, false, false, false},
+                      CrippledCase{"At10point4", 10.4, false, false, true},
+                      CrippledCase{"At10point5RoundsToTen", 10.5, false, false, true},
+                      CrippledCase{"At10point6", 10.6, false, true, true},
+                      CrippledCase{"At11", 11, false, true, true}),
+    [](const ::testing::TestParamInfo<CrippledCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameLoop, AStandingLaunchOrderLaunchesEveryEightyOneTicks) {
   BattleRunner& r = start({{0}, {1}, {1}, 1});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <filesystem>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "battle/mapobjects.h"
 #include "platform/fileerror.h"
 #include "platform/gamemath.h"
+#include "platform/surface.h"
 #include "testfolder.h"
 #include "datafiles.h"
 
@@ -179,5 +181,81 @@ TEST_F(MapObjects, AMissingPictureLeavesNoPicturesBehind) {
   EXPECT_EQ(kindofitem(0, 0), 5);
   EXPECT_EQ(kindofitem(4, 1), 12);
 }
+
+// The drawing rule of the map objects, on seven objects in list order whose
+// pictures are all loaded: entry j's zoom-z picture is 5 x 3 pixels in a
+// colour of its own, so the surface tells which pictures were drawn where.
+struct DrawRule {
+  const char* name;
+  uint8_t images, effects, zoom;
+  const char* background;
+  int drawn;  // entries 1..drawn are drawn, the others not
+};
+std::ostream& operator<<(std::ostream& o, const DrawRule& c) { return o << c.name; }
+
+class MapObjectDrawing : public ::testing::TestWithParam<DrawRule> {
+ protected:
+  TForm1 form;
+  void TearDown() override { meritko = 1; }
+  static TColor colour(int j, int z) { return rgbcolor(32 * j, 64 * z + 32, 100); }
+  static constexpr int kinds[8] = {0, 3, 5, 8, 12, 15, 19, 21};
+  // The object of entry j stands at (21 + 25 (j - 1), 30.5).
+  static double objectx(int j) { return 21 + 25 * (j - 1); }
+};
+
+TEST_P(MapObjectDrawing, DrawsTheFirstSixEntriesWithLoadedPicturesAtTheZoom) {
+  const DrawRule c = GetParam();
+  drawinitialize(200, 60);
+  surfacefill(0);
+  form.clearmapobjects();
+  form.mlhovinycount = 7;
+  for (int j = 1; j <= 7; ++j) {
+    form.mlhovinylist[j] = kinds[j];
+    form.mlhovinypresent[kinds[j]] = 1;
+    form.mlhovinyx[kinds[j]] = objectx(j);
+    form.mlhovinyy[kinds[j]] = 30.5;
+    for (int z = 0; z < 3; ++z) {
+      TPicture& pic = form.ImageListNebulae.add().Picture;
+      pic.width = 5;
+      pic.height = 3;
+      pic.pixels.assign(15, to565(colour(j, z)));
+      pic.black.assign(15, 0);
+    }
+  }
+  imagerestore(form.ImageListNebulae);
+  form.mlhovinyimages = c.images;
+  form.effectslevel = c.effects;
+  form.background = c.background;
+  meritko = c.zoom;
+  form.drawmapobjects();
+
+  const int z = c.zoom == 4 ? 2 : c.zoom == 2 ? 1 : 0;
+  for (int j = 1; j <= 7; ++j) {
+    // Top-left at R(x - 2.5), R(30.5 - 1.5): halves go to even.
+    const int left = Round(objectx(j) - 2.5), top = 29;
+    for (int zz = 0; zz < 3; ++zz) {
+      const bool want = j <= c.drawn && zz == z;
+      int count = 0;
+      for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x)
+          if (surfacepixels()[y * 200 + x] == to565(colour(j, zz))) {
+            ++count;
+            EXPECT_TRUE(x >= left && x < left + 5 && y >= top && y < top + 3) << "entry " << j << " at " << x << ", " << y;
+          }
+      EXPECT_EQ(count, want ? 15 : 0) << "entry " << j << " zoom picture " << zz;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MapObjectDrawing,
+    ::testing::Values(DrawRule{"SixOfSevenAtZoom1", 21, 1, 1, "space", 6},
+                      DrawRule{"ZoomTwoPictures", 21, 3, 2, "space", 6},
+                      DrawRule{"ZoomFourPictures", 21, 2, 4, "space", 6},
+                      DrawRule{"PicturesForTwoAndAHalf", 8, 1, 1, "space", 2},
+                      DrawRule{"PicturesForThree", 9, 1, 1, "space", 3},
+                      DrawRule{"EffectsOff", 21, 0, 1, "space", 0},
+                      DrawRule{"BackgroundPicture", 21, 1, 1, "nebulafield", 0}),
+    [](const ::testing::TestParamInfo<DrawRule>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/form.h"
 #include "battle/lod.h"
+#include "battle/shiptypes.h"
 #include "datafiles.h"
 #include "editevents.h"
 #include "killedwrite.h"
@@ -35,7 +39,12 @@ class StartUp : public TempFolder {
         std::string path = files::resolve(e.file).string();
         std::string ext = path.substr(path.size() - 4);
         std::string rel = std::filesystem::relative(path, root).string();
-        put(rel, ext == ".jpg" ? jpeg() : ext == ".wav" ? wav(10) : plainbmp(4, 2, 200, 100, 50));
+        // Each picture as wide as its place in the list of asked files, so
+        // that an item tells which file it was loaded from.
+        const int w = static_cast<int>(asked.size());
+        put(rel, ext == ".jpg"   ? jpegpicture(w, 8, [](int, int) { return TColor(16777215); })
+                 : ext == ".wav" ? wav(10)
+                                 : plainbmp(w, 2, 200, 100, 50));
       }
       soundclear();
     }
@@ -44,6 +53,11 @@ class StartUp : public TempFolder {
   void TearDown() override {
     soundclear();
     TempFolder::TearDown();
+  }
+  // The file an item was loaded from.
+  std::string fileof(TPictureCollectionItem& item) const {
+    const int w = item.Picture.width;
+    return w >= 1 && w <= static_cast<int>(asked.size()) ? asked[w - 1] : "(no file)";
   }
 };
 
@@ -79,6 +93,125 @@ TEST_F(StartUp, FillsEveryListInCatalogueOrderAndRunsTheMenu) {
   EXPECT_EQ(asked[2], "\\data\\game\\builtin\\pointer3.bmp");
 }
 
+namespace {
+
+// The catalogue as the game's index table: every item's file, transparency
+// and frame size. A frame width of -1 stands for the picture's full width.
+struct CatalogueItem {
+  std::string file;
+  bool transparent;
+  int framewidth, frameheight;
+};
+
+std::vector<CatalogueItem> expectedpanel() {
+  // Items 0-37 come with the form; the form keeps them under data\game\builtin.
+  const char* const formpictures[38] = {
+      "qnzv2", "skarvel", "pointer3", "wbar", "sbar", "ebar", "bbar", "bbbar", "targetrectangle",
+      "targetrectangle2", "targetrectangle3", "Pointer", "EtargetRT", "EtargetLT", "EtargetLB", "EtargetRB",
+      "EtargetRT2", "EtargetLT2", "EtargetLB2", "EtargetRB2", "EtargetRT3", "EtargetLT3", "EtargetLB3",
+      "EtargetRB3", "BEtargetRT", "BEtargetLT", "BEtargetLB", "BEtargetRB", "BEtargetRT2", "BEtargetLT2",
+      "BEtargetLB2", "BEtargetRB2", "BEtargetRT3", "BEtargetLT3", "BEtargetLB3", "BEtargetRB3", "Pointer2",
+      "LOADING"};
+  std::vector<CatalogueItem> items;
+  for (int i = 0; i < 38; ++i) {
+    const bool opaque = i <= 1 || (i >= 3 && i <= 10);  // title pictures, power bars, bracket ticks
+    items.push_back({std::string("\\data\\game\\builtin\\") + formpictures[i] + (i <= 1 ? ".jpg" : ".bmp"), !opaque,
+                     0, 0});
+  }
+  for (const char* n : {"general", "leftbar", "rightbar", "paused"})
+    items.push_back({std::string("\\data\\game\\interface\\") + n + ".bmp", false, 0, 0});
+  items.push_back({"\\data\\menu\\pavrel\\pecky1.bmp", true, -1, 26});
+  items.push_back({"\\data\\menu\\pavrel\\pecky2.bmp", true, -1, 35});
+  return items;
+}
+
+std::vector<CatalogueItem> expectedparticles() {
+  const std::pair<const char*, int> named[22] = {
+      {"quantum", 0},      {"photon", 0},         {"plasma", 0},
+      {"ion", 0},          {"polaron", 0},        {"pulsep", 0},
+      {"pulsed", 0},       {"explosion", -1},     {"smoke", 32},
+      {"shieldhit", 32},   {"shieldhitg", 32},    {"shieldhitgy", 32},
+      {"bluesmoke", 32},   {"greensmoke", 32},    {"particles", 32},
+      {"smallexplosion", 32}, {"smallexplosiongreen", 32}, {"explosiongreen", -1},
+      {"particlesgreen", 32}, {"nessonic", 0},    {"glow", 0},
+      {"vellaxon", 0}};  // -1: 95 x 112
+  std::vector<CatalogueItem> items;
+  for (const auto& [name, frame] : named)
+    items.push_back({std::string("\\data\\game\\effects\\") + name + ".bmp", true, frame < 0 ? 95 : frame,
+                     frame < 0 ? 112 : frame});
+  const int sizes[9] = {32, 27, 21, 16, 13, 11, 8, 7, 5};
+  for (const char* series : {"smoke", "bluesmoke", "greensmoke"})
+    for (int s = 0; s < 9; ++s)
+      items.push_back({std::string("\\data\\game\\effects\\smoke\\") + series + std::to_string(s + 1) + ".bmp", true,
+                       sizes[s], sizes[s]});
+  return items;
+}
+
+std::vector<CatalogueItem> plain(const std::string& folder, const std::vector<std::string>& names) {
+  std::vector<CatalogueItem> items;
+  for (const std::string& n : names) items.push_back({folder + n + ".bmp", true, 0, 0});
+  return items;
+}
+
+std::vector<CatalogueItem> expectedpreviews() {
+  const std::pair<int, const char*> blocks[8] = {{0, "aldemar"},    {22, "Xyloth"},  {29, "Obrenti"},
+                                                 {38, "Hesperane"}, {41, "Vashtani"}, {51, "others"},
+                                                 {55, "Essarid"},   {65, "special"}};
+  std::vector<CatalogueItem> items;
+  for (int t = 0; t <= 80; ++t) {
+    const char* folder = "";
+    for (const auto& [first, name] : blocks)
+      if (t >= first) folder = name;
+    items.push_back({std::string("\\data\\menu\\") + folder + "\\" + typlodenames[t] + ".bmp", true, 0, 0});
+  }
+  return items;
+}
+
+}  // namespace
+
+TEST_F(StartUp, EveryPictureStandsAtItsIndexWithItsFileTransparencyAndFrames) {
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  std::vector<std::string> znaky;
+  for (int k = 1; k <= 8; ++k) znaky.push_back("znak" + std::to_string(k));
+  std::vector<CatalogueItem> briefing = {{"\\data\\game\\interface\\briefing.bmp", false, 0, 0}};
+  const struct {
+    TDXImageList& list;
+    std::vector<CatalogueItem> items;
+  } lists[] = {
+      {form.ImageListPanel, expectedpanel()},
+      {form.ImageListParticles, expectedparticles()},
+      {form.ImageListLogin,
+       plain("\\data\\menu\\pavrel\\", {"loginleft", "logintop", "loginright", "loginbottom"})},
+      {form.ImageListFighters, plain("\\data\\game\\special\\", {"interceptors"})},
+      {form.ImageListBriefing, briefing},
+      {form.ImageListZnaky, plain("\\data\\menu\\", znaky)},
+      {form.ImageListPomObr,
+       plain("\\data\\menu\\pavrel\\",
+             {"s1",          "s2",          "lefttopup", "topline",   "lefttopdown", "topline2",   "lefttopdown2",
+              "topline3",    "leftbottomup", "bottomline", "textleft", "texttop",     "textright",  "textbottom",
+              "mapaleft",    "mapa",        "maparight", "add",       "add2",        "target",     "target2",
+              "remove",      "remove2",     "autotarget", "autotarget2", "reset",    "reset2",     "start",
+              "start2",      "exit",        "exit2",     "bar",       "effects",     "effects2",   "sounds",
+              "sounds2",     "prev",        "prev2",     "next",      "next2",       "savebattle", "savebattle2",
+              "stats",       "stats2"})},
+      {form.ImageListPreviewShips, expectedpreviews()},
+  };
+  for (const auto& l : lists) {
+    ASSERT_EQ(l.list.count(), static_cast<int>(l.items.size())) << l.list.name();
+    for (int i = 0; i < l.list.count(); ++i) {
+      TPictureCollectionItem& item = l.list[i];
+      const CatalogueItem& want = l.items[i];
+      const std::string where = l.list.name() + " " + std::to_string(i);
+      EXPECT_EQ(fileof(item), want.file) << where;
+      EXPECT_EQ(item.Transparent, want.transparent) << where;
+      EXPECT_EQ(item.PatternWidth, want.framewidth < 0 ? item.Picture.width : want.framewidth) << where;
+      EXPECT_EQ(item.PatternHeight, want.frameheight) << where;
+    }
+  }
+}
+
 TEST_F(StartUp, AFreshInstallWithoutLastDtStartsWithNoUser) {
   UserEdit.Text = "stale";
   TForm1 form;
@@ -109,6 +242,10 @@ TEST_F(StartUp, ARebuildAfterABattleAppendsNothingTwiceAndFreesTheBattle) {
   form.ImageListWireframes.add();
   form.ImageListInterfaces.add();
   form.ImageListBackground.add();
+  // Scripted map objects load their pictures whatever the effects level.
+  form.effectslevel = 0;
+  for (int i = 0; i < 6; ++i) form.ImageListNebulae.add();
+  form.mlhovinyimages = 6;
   put("data/scenarios/mission/goal1.dat", "x");
   put("data/scenarios/mission/goal100.dat", "x");
   int before = tlodlive();
@@ -127,6 +264,7 @@ TEST_F(StartUp, ARebuildAfterABattleAppendsNothingTwiceAndFreesTheBattle) {
   for (TDXImageList* l : {&form.ImageListShips, &form.ImageListWireframes, &form.ImageListInterfaces,
                           &form.ImageListNebulae, &form.ImageListBackground})
     EXPECT_EQ(l->count(), 0) << l->name();
+  EXPECT_EQ(form.mlhovinyimages, 0);
   EXPECT_FALSE(files::fileexists("data\\scenarios\\mission\\goal1.dat"));
   EXPECT_FALSE(files::fileexists("data\\scenarios\\mission\\goal100.dat"));
   EXPECT_EQ(form.prestige, 500);
@@ -202,6 +340,16 @@ TEST_F(StartUp, TheStartRemovesWhatKilledWritesLeftAndListsNoneOfARunningOne) {
   EXPECT_EQ(form.profilycount, 0);
   ASSERT_EQ(form.bitvycount, 1);
   EXPECT_EQ(form.bitvy[1], "keep.dat");
+}
+
+TEST_F(StartUp, TheBattleListIgnoresLetterCase) {
+  for (const char* name : {"b.dat", "C.dat", "a.dat", "B2.dat", "Zeta.dat", "alpha.dat"})
+    put(std::string("data/scenarios/") + name, "x");
+  TForm1 form;
+  form.loadformresources();
+  form.FormCreate();
+  std::vector<std::string> listed(form.bitvy + 1, form.bitvy + 1 + form.bitvycount);
+  EXPECT_EQ(listed, (std::vector<std::string>{"a.dat", "alpha.dat", "b.dat", "B2.dat", "C.dat", "Zeta.dat"}));
 }
 
 TEST_F(StartUp, FolderListsStopAtFifty) {

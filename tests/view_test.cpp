@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/form.h"
 #include "battle/lod.h"
 #include "platform/surface.h"
@@ -163,4 +165,124 @@ TEST_F(View, AFighterWithDestroyedEnginesCrawlsBehindAnIntactCarrier) {
   form.scrollx = form.scrolly = 0;
   form.odectinepritel();
   EXPECT_DOUBLE_EQ(fighter->x, 2);
+}
+
+namespace {
+
+// One battle's worth of the data the view moves, and what each of the four
+// view routines does to it. An enemy ship with a torpedo and a pulse shot in
+// flight and a fighter of its own that has a shot in flight too.
+class ViewGeometry : public View {
+ protected:
+  Tlod* ship = nullptr;
+  Tlod* fighter = nullptr;
+
+  void build() {
+    freeships(form);
+    meritko = 1;
+    form.lastmeritko = 1;
+    form.fullscreen(1024, 768, 1);  // centre (512, 304)
+    form.ImageListParticles.clear();
+    const int sizes[7][2] = {{4, 4}, {4, 4}, {7, 18}, {4, 4}, {4, 4}, {13, 15}, {17, 11}};
+    for (const auto& wh : sizes) picture(form.ImageListParticles.add(), wh[0], wh[1]);
+    form.ImageListFighters.clear();
+    picture(form.ImageListFighters.add(), 12, 8);
+
+    addship(512, 304);
+    ship = &addship(700, 400);
+    ship->torpedotype = 1;
+    ship->torpedoimage[1] = 2;
+    ship->torpedolife = 25;
+    ship->beamradius[1] = 25;
+    torpedobank& t = ship->torpedobanks[1];
+    oneshot(t, t.launchers, t.tubes[1], 10, 600, 350);
+    pulsebank& p = ship->pulsebanks[1];
+    oneshot(p, p.emitters, p.cells[1], 6, 620, 360);
+    p.image = 5;
+    ship->pulsebanks[2].image = 6;
+    ship->warpx = 101;
+    ship->warpy = 50;
+
+    fighter = new Tlod(0, 255, 650, 320);
+    placefighter(*ship, 1, fighter);
+    ship->fighterused[1] = 1;
+    fighter->enginedamage = 1;
+    fighter->speed = 3;  // along course 0: +3 in x per tick
+    fighter->radius = 9;
+    fighter->width = 12;
+    torpedobank& ft = fighter->torpedobanks[2];
+    oneshot(ft, ft.launchers, ft.tubes[1], 0, 660, 330);
+  }
+  // One mount of a bank with one shot in flight.
+  template <class Bank>
+  static void oneshot(Bank& bank, uint8_t& mounts, uint8_t& slots, double radius, double x, double y) {
+    mounts = 1;
+    slots = 1;
+    bank.mountradius[1] = radius;
+    bank.inflight[1][1] = 1;
+    bank.shotx[1][1] = x;
+    bank.shoty[1][1] = y;
+  }
+};
+
+struct GeometryRow {
+  const char* data;
+  std::function<double(Tlod& ship, Tlod& fighter)> value;
+  double before, scrolled, zoomed, switched, deadscrolled;
+};
+
+}  // namespace
+
+TEST_F(ViewGeometry, EachRoutineMovesOrScalesExactlyItsData) {
+  // Scroll (2.6, -1.3); zoom 1 to 2 about (512, 304); switch to 800 x 600,
+  // which shifts by (-112, -84); dead-view scroll (10, -6).
+  const GeometryRow rows[] = {
+      {"ship x", [](Tlod& s, Tlod&) { return s.x; }, 700, 702.6, 606, 588, 710},
+      {"torpedo shot x", [](Tlod& s, Tlod&) { return s.torpedobanks[1].shotx[1][1]; }, 600, 602.6, 556, 488, 610},
+      {"torpedo shot y", [](Tlod& s, Tlod&) { return s.torpedobanks[1].shoty[1][1]; }, 350, 348.7, 327, 266, 344},
+      {"pulse shot x", [](Tlod& s, Tlod&) { return s.pulsebanks[1].shotx[1][1]; }, 620, 622.6, 566, 508, 630},
+      {"pulse shot y", [](Tlod& s, Tlod&) { return s.pulsebanks[1].shoty[1][1]; }, 360, 358.7, 332, 276, 354},
+      {"fighter's shot x", [](Tlod&, Tlod& f) { return f.torpedobanks[2].shotx[1][1]; }, 660, 662.6, 586, 660, 670},
+      {"fighter's shot y", [](Tlod&, Tlod& f) { return f.torpedobanks[2].shoty[1][1]; }, 330, 328.7, 317, 330, 324},
+      {"torpedo mountradius", [](Tlod& s, Tlod&) { return s.torpedobanks[1].mountradius[1]; }, 10, 10, 5, 10, 10},
+      {"pulse mountradius", [](Tlod& s, Tlod&) { return s.pulsebanks[1].mountradius[1]; }, 6, 6, 3, 6, 6},
+      {"beamradius (12.5 to even)", [](Tlod& s, Tlod&) { return s.beamradius[1]; }, 25, 25, 12, 25, 25},
+      {"torpedolife", [](Tlod& s, Tlod&) { return s.torpedolife; }, 25, 25, 12, 25, 25},
+      // The torpedo sprite takes the picture's height as its width: 7 x 18.
+      {"torpedowidth", [](Tlod& s, Tlod&) { return s.torpedowidth[4]; }, 0, 0, 9, 0, 0},
+      {"torpedoheight", [](Tlod& s, Tlod&) { return s.torpedoheight[1]; }, 0, 0, 3, 0, 0},
+      {"pulsewidth of bank 1", [](Tlod& s, Tlod&) { return s.pulsewidth[1]; }, 0, 0, 7, 0, 0},
+      {"pulseheight of bank 1", [](Tlod& s, Tlod&) { return s.pulseheight[1]; }, 0, 0, 6, 0, 0},
+      {"pulsewidth of bank 2", [](Tlod& s, Tlod&) { return s.pulsewidth[2]; }, 0, 0, 5, 0, 0},
+      {"pulseheight of bank 2", [](Tlod& s, Tlod&) { return s.pulseheight[2]; }, 0, 0, 8, 0, 0},
+      {"fighter x", [](Tlod&, Tlod& f) { return f.x; }, 650, 655.6, 581, 650, 660},
+      {"fighter width", [](Tlod&, Tlod& f) { return f.width; }, 12, 12, 6, 12, 12},
+      {"fighter speed", [](Tlod&, Tlod& f) { return f.speed; }, 3, 3, 1.5, 3, 3},
+      {"fighter radius (4.5 to even)", [](Tlod&, Tlod& f) { return f.radius; }, 9, 9, 4, 9, 9},
+      {"warpx", [](Tlod& s, Tlod&) { return s.warpx; }, 101, 104, 306, 101, 111},
+      {"warpy", [](Tlod& s, Tlod&) { return s.warpy; }, 50, 49, 177, 50, 44},
+  };
+  const struct {
+    const char* name;
+    std::function<void()> run;
+    double GeometryRow::*expected;
+  } routines[] = {
+      {"none", [] {}, &GeometryRow::before},
+      {"odectinepritel",
+       [&] {
+         form.scrollx = 2.6;
+         form.scrolly = -1.3;
+         form.odectinepritel();
+       },
+       &GeometryRow::scrolled},
+      {"zmenmeritko", [&] { form.zmenmeritko(2, 0); }, &GeometryRow::zoomed},
+      {"fullscreen", [&] { form.fullscreen(800, 600, 0); }, &GeometryRow::switched},
+      {"prepoctiobjekty", [&] { form.prepoctiobjekty(10, -6); }, &GeometryRow::deadscrolled},
+  };
+  for (const auto& r : routines) {
+    build();
+    r.run();
+    for (const GeometryRow& row : rows)
+      EXPECT_NEAR(row.value(*ship, *fighter), row.*r.expected, 1e-9) << row.data << " after " << r.name;
+  }
 }
