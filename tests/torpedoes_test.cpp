@@ -395,3 +395,43 @@ TEST_F(Torpedoes, AMissingPictureOrAnEmptyTargetSlotStopsNothing) {
   run();
   EXPECT_EQ(bank().shotx[1][1], player->x + 55);
 }
+
+TEST_F(Torpedoes, ALaunchAndAHitPlayTheirSoundsOnlyWithSoundOn) {
+  int launch = addsound("Photonsnd");
+  int shield = addsound("HitShield");
+  int armour = addsound("HitArmour");
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(soundplaying(launch), 0);
+  form.soundon = 1;
+  flying(1, enemy->x - 40, enemy->y, 0);
+  bank().ready[1][1] = 1;
+  enemy->shields[4] = 10;
+  run();  // the launch replaces the torpedo in flight: nothing hits
+  EXPECT_EQ(soundplaying(launch), 1);
+  EXPECT_EQ(soundplaying(shield) + soundplaying(armour), 0);
+  player->firesalvo = 0;
+  flying(1, enemy->x - 40, enemy->y, 0);
+  run();
+  EXPECT_EQ(soundplaying(armour), 1);
+  EXPECT_EQ(soundplaying(shield), 0);
+}
+
+TEST_F(Torpedoes, OnlyThePlayerIsToldAndNotWhileCloakedInTheCloakFirer) {
+  arm(*enemy, 3);
+  enemy->target = &lode[1];
+  enemy->targetindex = 1;
+  enemy->firesalvo = 1;
+  enemy->x = player->x + 4001;
+  run(*enemy);
+  EXPECT_EQ(newmessage, "");
+  enemy->x = player->x + 4001;
+  player->classname = "Morthessk class BB-WS";
+  player->alpha = 40;
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(newmessage, "");
+  enemy->x = player->x + 3999;
+  run();
+  EXPECT_EQ(inflight(), 1);  // it fires while cloaked all the same
+}
