@@ -1,7 +1,6 @@
 // The torpedo keys and a torpedo battle driven through the runner.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "battle/lod.h"
@@ -41,10 +40,13 @@ class TorpedoBattle : public BattleFixture {
   }
   // The fore shield of the ship in slot 2 as the state dump prints it.
   static double enemyshield(const std::string& state) {
-    std::smatch m;
-    std::regex line("(^|\n)ship 2 [^\n]*shields ([-0-9.]+)/");
-    if (!std::regex_search(state, m, line)) ADD_FAILURE() << state;
-    return std::stod(m[2]);
+    size_t line = state.find("\nship 2 ");
+    size_t at = line == std::string::npos ? line : state.find("shields ", line);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << state;
+      return 0;
+    }
+    return std::stod(state.substr(at + 8));
   }
 };
 
