@@ -14,6 +14,7 @@
 #include "battle/shipfile.h"
 #include "battle/starfield.h"
 #include "battle/view.h"
+#include "combat/damage.h"
 #include "combat/goalstate.h"
 #include "display/panellayout.h"
 #include "frontend/fleetmap.h"
@@ -153,6 +154,13 @@ struct TForm1 : PictureLists,
 
   // Torpedoes (combat/torpedoes.cpp).
   void updatetorpedoes(Tlod& ship);
+  void launchtorpedo(Tlod& ship, int k, int j, int r, bool salvo, uint8_t hadammo);
+  void flytorpedo(Tlod& ship, int k, int j, int r, bool frozen);
+
+  // Damage (combat/damage.cpp): a torpedo or pulse hit with its sound, and
+  // the volume of a sound of a ship away from the player.
+  void shothit(const Tlod& s, Tlod& v, ShotWeapon weapon, double d, int type, double r, double shotx, double shoty);
+  int32_t battlevolume(const Tlod& ship) const;
 
   // Pulse weapons (combat/pulses.cpp).
   void updatepulses(Tlod& ship);

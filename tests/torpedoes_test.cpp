@@ -1,0 +1,437 @@
+// Bearings, weapon arcs and the torpedo routine on a hand-made pair of ships:
+// the player's ship armed with one torpedo bank ahead and an enemy 200 pixels
+// ahead of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "combat/messagelog.h"
+#include "combat/weaponarcs.h"
+#include "commandfixture.h"
+
+namespace {
+
+class Torpedoes : public Commands {
+ protected:
+  void SetUp() override {
+    Commands::SetUp();
+    prepare();
+  }
+  void prepare() {
+    arm(*player, 1);
+    for (Tlod* s : {player, enemy}) {
+      s->radius = 20;
+      s->armour = 100;
+      s->hitkind = 1;
+      for (int k = 1; k <= 4; ++k) s->shields[k] = 100;
+    }
+  }
+  void again() {
+    restart();
+    prepare();
+  }
+  // Bank k with the given launchers of one tube each, all loaded.
+  void arm(Tlod& s, int k, int launchers = 1) {
+    s.hastorpedoes = 1;
+    s.torpedotype = 1;
+    s.torpedoammo[1] = 10;
+    s.torpedolife = 100;
+    s.torpedoimage[1] = s.torpedoimage[2] = 1;
+    torpedobank& b = s.torpedobanks[k];
+    b.present = 1;
+    b.launchers = static_cast<uint8_t>(launchers);
+    b.nextlauncher = 1;
+    b.torpedospeed = 5;
+    b.warheaddamage[1] = b.warheaddamage[2] = 10;
+    for (int j = 1; j <= launchers; ++j) {
+      b.tubes[j] = 1;
+      b.damage[j] = 1;
+      b.ready[j][1] = 1;
+      b.hadammo[j][1] = 1;
+      b.reloadtime[1][j][1] = b.reloadtime[2][j][1] = 3;
+    }
+  }
+  torpedobank& bank(int k = 1) { return player->torpedobanks[k]; }
+  void run(Tlod& s) {
+    form.prepoctitarget(s);
+    form.updatetorpedoes(s);
+  }
+  void run() { run(*player); }
+  int inflight(int k = 1) {
+    int n = 0;
+    for (int j = 1; j <= 12; ++j)
+      for (int r = 1; r <= 5; ++r) n += bank(k).inflight[j][r];
+    return n;
+  }
+  // Launcher 1 of bank k with a torpedo in flight at (x, y) along heading h.
+  void flying(int k, double x, double y, double h) {
+    torpedobank& b = bank(k);
+    b.ready[1][1] = 0;
+    b.hadammo[1][1] = 0;
+    b.inflight[1][1] = 1;
+    b.shotx[1][1] = x;
+    b.shoty[1][1] = y;
+    b.shotheading[1][1] = h;
+    b.shottype[1][1] = 1;
+    b.shottargetslot[1][1] = player->target;
+    b.shottarget[1][1] = player->targetindex;
+  }
+};
+
+}  // namespace
+
+TEST(Bearings, AtTheFourAxes) {
+  EXPECT_GT(bearingcos(0, 0, 10, 0), 255.999);
+  EXPECT_LT(bearingcos(0, 0, 10, 0), 256);
+  EXPECT_NEAR(bearingcos(0, 0, 0, 10), 64, 1e-6);
+  EXPECT_LT(bearingcos(0, 0, 0, 10), 64);
+  EXPECT_NEAR(bearingcos(0, 0, -10, 0), 128, 1e-9);
+  EXPECT_NEAR(bearingcos(0, 0, 0, -10), 192, 1e-6);
+  EXPECT_EQ(bearingcos(5, 5, 5, 5), 0);
+  EXPECT_EQ(bearingsin(0, 0, 10, 0), 0);
+  EXPECT_NEAR(bearingsin(0, 0, 0, 10), 64.03, 0.005);
+  EXPECT_NEAR(bearingsin(0, 0, -10, 0), 128, 1e-9);
+  EXPECT_NEAR(bearingsin(0, 0, 0, -10), 191.97, 0.005);
+  EXPECT_EQ(bearingsin(5, 5, 5, 5), 0);
+  EXPECT_NEAR(bearingcos(0, 0, 10, 10), 32, 1e-6);
+  EXPECT_NEAR(bearingsin(0, 0, -10, -10), 128 + 32.016, 0.01);
+}
+
+TEST_F(Torpedoes, ArcMarksLeaveTheExactHalfWidthOutside) {
+  struct Row {
+    const char* name;
+    double dx, dy;
+    uint8_t heading, bearing;
+    std::vector<int> arcs;
+  };
+  // 200 * tan(32 units) puts a target exactly on the boundary.
+  const double edge = 200 * std::tan(32 * 3.14159265358979 / 128);
+  const std::vector<Row> rows = {
+      {"straight right stores 0", 200, 0, 0, 0, {1}},
+      {"straight down", 0, 200, 0, 64, {2}},
+      {"astern", -200, 0, 0, 128, {3}},
+      {"the side at +192", 0, -200, 0, 192, {4}},
+      {"midway between two axes is in neither", 200, edge, 0, 32, {}},
+      {"one unit inside", 200, 200 * std::tan(31 * 3.14159265358979 / 128), 0, 31, {1}},
+      {"the arcs turn with the heading", 200, 0, 64, 0, {4}},
+  };
+  for (const Row& row : rows) {
+    enemy->x = player->x + row.dx;
+    enemy->y = player->y + row.dy;
+    player->heading = row.heading;
+    form.prepoctitarget(*player);
+    EXPECT_EQ(player->bearing, row.bearing) << row.name;
+    for (int k = 1; k <= 4; ++k) {
+      bool expected = std::find(row.arcs.begin(), row.arcs.end(), k) != row.arcs.end();
+      EXPECT_EQ(player->inarc[k], expected ? 1 : 0) << row.name << " arc " << k;
+    }
+  }
+}
+
+TEST_F(Torpedoes, ASalvoOfFiveWithTwoInStockFiresFiveAndReloadsTwo) {
+  arm(*player, 1, 5);
+  player->torpedoammo[1] = 2;
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(inflight(), 5);
+  EXPECT_EQ(player->torpedoesfired, 5);
+  EXPECT_EQ(form.delayfiresalvo, 10);
+  player->firesalvo = 0;
+  for (int t = 0; t < 5; ++t) run();
+  int loaded = 0;
+  for (int j = 1; j <= 5; ++j) loaded += bank().ready[j][1];
+  EXPECT_EQ(loaded, 2);
+  EXPECT_EQ(player->torpedoammo[1], 0);
+  for (int t = 0; t < 20; ++t) run();
+  EXPECT_EQ(player->torpedoammo[1], 0);  // the three empty tubes never reload
+}
+
+TEST_F(Torpedoes, SequentialFireTakesOneLauncherPerTickInTurn) {
+  arm(*player, 1, 3);
+  player->firesequence = 1;
+  std::vector<int> order;
+  for (int t = 0; t < 3; ++t) {
+    run();
+    for (int j = 1; j <= 3; ++j)
+      if (bank().inflight[j][1] == 1 && bank().age[j][1] == 1) order.push_back(j);
+  }
+  EXPECT_EQ(order, (std::vector<int>{2, 3, 1}));
+  EXPECT_EQ(form.delayfiretorpedo, 10);
+}
+
+TEST_F(Torpedoes, SequentialFireWithNothingReadyAdvancesThirteenTimes) {
+  arm(*player, 1, 5);
+  for (int j = 1; j <= 5; ++j) bank().ready[j][1] = 0, bank().hadammo[j][1] = 0;
+  player->firesequence = 1;
+  run();
+  EXPECT_EQ(inflight(), 0);
+  EXPECT_EQ(bank().nextlauncher, 4);  // 1 + 13 round five launchers
+}
+
+TEST_F(Torpedoes, ABrokenLauncherNeitherFiresNorReloads) {
+  arm(*player, 1, 2);
+  bank().damage[1] = 9;  // capped to 4 first
+  bank().ready[2][1] = 0;
+  bank().reloadtimer[2][1] = 0;
+  bank().damage[2] = 3;
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(bank().damage[1], 4);
+  EXPECT_EQ(inflight(), 0);
+  EXPECT_EQ(bank().reloadtimer[2][1], 0);
+}
+
+TEST_F(Torpedoes, AnotherShipFiringLeavesThePlayersKeyCountersAlone) {
+  arm(*enemy, 3);
+  enemy->target = &lode[1];
+  enemy->targetindex = 1;
+  enemy->firesalvo = 1;
+  enemy->firesequence = 1;
+  run(*enemy);
+  EXPECT_EQ(enemy->torpedobanks[3].inflight[1][1], 1);
+  EXPECT_EQ(form.delayfiresalvo, 0);
+  EXPECT_EQ(form.delayfiretorpedo, 0);
+  EXPECT_EQ(player->shotsatme, 1);
+  EXPECT_EQ(player->torpedoesfired, 0);
+}
+
+TEST_F(Torpedoes, AReloadFromAnEmptyStockDoesNotStart) {
+  bank().ready[1][1] = 0;
+  player->torpedoammo[1] = 0;
+  run();
+  EXPECT_EQ(bank().hadammo[1][1], 0);
+  EXPECT_EQ(bank().reloadtimer[1][1], 0);
+  EXPECT_EQ(player->torpedoammo[1], 0);
+  player->torpedoammo[1] = 1;
+  bank().hadammo[1][1] = 1;
+  for (int t = 0; t < 3; ++t) run();
+  EXPECT_EQ(bank().ready[1][1], 1);
+  EXPECT_EQ(player->torpedoammo[1], 0);
+}
+
+TEST_F(Torpedoes, OutOfRangeAndBehindAPlanetTellThePlayer) {
+  enemy->x = player->x + 4001;
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(inflight(), 0);
+  EXPECT_EQ(newmessage, "We are not in range to fire torpedoes");
+  newmessage.clear();
+  enemy->x = player->x + 200;
+  player->blocked = 1;
+  run();
+  EXPECT_EQ(newmessage, "They are behind the planet, sir");
+  EXPECT_EQ(inflight(), 1);  // fired all the same: the planet takes it in flight
+}
+
+TEST_F(Torpedoes, AimLimitsAtLaunch) {
+  struct Row {
+    const char* name;
+    double dy;
+    uint8_t aim;
+    int heading;
+  };
+  const std::vector<Row> rows = {
+      {"within 22 of the axis: at the bearing", 200 * std::tan(21 * 3.14159265358979 / 128), 0, 21},
+      {"22 to 31 off: 21 from the bearing towards the axis", 200 * std::tan(25 * 3.14159265358979 / 128), 0, 4},
+      {"along the arc", 200 * std::tan(25 * 3.14159265358979 / 128), 1, 0},
+  };
+  for (const Row& row : rows) {
+    again();
+    enemy->y = player->y + row.dy;
+    player->torpedoaim = row.aim;
+    player->firesalvo = 1;
+    form.prepoctitarget(*player);
+    form.launchtorpedo(*player, 1, 1, 1, true, 1);
+    EXPECT_EQ(bank().shotheading[1][1], row.heading) << row.name;
+  }
+}
+
+TEST_F(Torpedoes, HomingTurnsTheShorterWayRound) {
+  struct Row {
+    const char* name;
+    double h;
+    double tx, ty;  // the target relative to the torpedo
+    uint8_t aim;
+    int picture;
+    double after;
+  };
+  const std::vector<Row> rows = {
+      {"towards a target below", 0, 100, 100, 0, 1, 1},
+      {"from 0 by -1 wraps to 255", 0, 100, -100, 0, 1, 255},
+      {"from 255 by +1 wraps to 0", 255, 300, 20, 0, 1, 0},
+      {"along the arc still one whole unit", 0, 100, 100, 1, 1, 1},
+      {"picture 59 three units", 0, 100, 100, 0, 59, 3},
+      {"picture 59 along the arc two", 0, 100, 100, 1, 59, 2},
+      {"straight ahead reads just under 256", 0, 300, 0, 0, 1, 255},
+  };
+  for (const Row& row : rows) {
+    again();
+    player->firesalvo = 0;
+    player->torpedoaim = row.aim;
+    player->torpedoimage[1] = row.picture;
+    player->torpedobanks[1].torpedospeed = 0;
+    enemy->x = player->x + 400;
+    enemy->y = player->y;
+    flying(1, enemy->x - row.tx, enemy->y - row.ty, row.h);
+    run();
+    EXPECT_EQ(bank().shotheading[1][1], row.after) << row.name;
+  }
+}
+
+TEST_F(Torpedoes, NoHomingOnATargetNearerThanTheTorpedoOrCloaked) {
+  bank().torpedospeed = 0;
+  flying(1, player->x + 300, player->y - 300, 0);  // farther out than the enemy
+  run();
+  EXPECT_EQ(bank().shotheading[1][1], 0);
+  flying(1, player->x + 100, player->y - 100, 0);
+  enemy->cloaked = 1;
+  run();
+  EXPECT_EQ(bank().shotheading[1][1], 0);
+  enemy->revealed = 1;
+  run();
+  EXPECT_EQ(bank().shotheading[1][1], 1);
+}
+
+TEST_F(Torpedoes, MovementFromHyperspaceDependsOnTheBank) {
+  const double expected[5] = {0, 20, 0, 5, 0};
+  for (int k = 1; k <= 4; ++k) {
+    again();
+    arm(*player, k);
+    enemy->x = player->x + 3000;  // far away: no hit
+    enemy->cloaked = 1;            // and no homing
+    flying(k, player->x, player->y, 0);
+    bank(k).firedinwarp[1][1] = 1;
+    run();
+    EXPECT_DOUBLE_EQ(bank(k).shotx[1][1] - player->x, expected[k]) << "bank " << k;
+  }
+  again();
+  enemy->x = player->x + 3000;
+  enemy->cloaked = 1;
+  flying(1, player->x, player->y, 64);
+  run();
+  EXPECT_NEAR(bank().shoty[1][1] - player->y, 5, 1e-9);
+}
+
+TEST_F(Torpedoes, ATorpedoHitsOnTheTickItsLifetimeEnds) {
+  flying(1, enemy->x - 40, enemy->y, 0);
+  bank().age[1][1] = 99;
+  run();
+  EXPECT_EQ(bank().inflight[1][1], 0);
+  EXPECT_EQ(enemy->shields[4], 70);  // from behind the enemy: its stern
+  EXPECT_EQ(player->torpedohits, 1);
+}
+
+TEST_F(Torpedoes, ATorpedoWhoseLifetimeEndedIsGone) {
+  flying(1, enemy->x - 400, enemy->y, 0);
+  bank().age[1][1] = 99;
+  run();
+  EXPECT_EQ(bank().inflight[1][1], 0);
+  double x = bank().shotx[1][1];
+  run();
+  EXPECT_EQ(bank().shotx[1][1], x);
+}
+
+TEST_F(Torpedoes, AnEscortTakesTheTorpedoAndIsHitByItsOwnDistance) {
+  Tlod& escort = addship(2, player->x + 100, player->y + 30);
+  escort.escort = 1;
+  escort.radius = 20;
+  escort.armour = 100;
+  for (int k = 1; k <= 4; ++k) escort.shields[k] = 100;
+  flying(1, escort.x - 30, escort.y - 20, 0);
+  run();
+  EXPECT_EQ(bank().inflight[1][1], 0);
+  EXPECT_LT(escort.shields[1] + escort.shields[2] + escort.shields[3] + escort.shields[4], 400);
+  EXPECT_EQ(enemy->shields[1], 100);
+}
+
+TEST_F(Torpedoes, TheCloakFirerHitIsSeenAgain) {
+  enemy->classname = "Morthessk class BB-WS";
+  enemy->alpha = 100;
+  flying(1, enemy->x - 40, enemy->y, 0);
+  run();
+  EXPECT_EQ(enemy->alpha, 200);
+  EXPECT_EQ(enemy->shields[4], 70);  // its shields count while cloaked
+}
+
+TEST_F(Torpedoes, APlanetAbsorbsATorpedoNearItsPath) {
+  form.mlhovinypresent[7] = 1;
+  form.mlhovinyx[7] = player->x + 50;
+  form.mlhovinyy[7] = player->y + 600;
+  enemy->x = player->x + 1500;
+  flying(1, player->x + 50, player->y + 88, 0);
+  run();
+  EXPECT_EQ(bank().inflight[1][1], 0);
+}
+
+TEST_F(Torpedoes, StasisHoldsTheSidesTorpedoesAndStopsTheSpin) {
+  form.stasis1 = 1;
+  enemy->cloaked = 1;
+  bank().ready[1][1] = 0;
+  bank().hadammo[1][1] = 1;
+  flying(1, player->x + 50, player->y, 0);
+  bank().hadammo[1][1] = 1;
+  run();
+  EXPECT_EQ(bank().shotx[1][1], player->x + 50);
+  EXPECT_EQ(bank().reloadtimer[1][1], 0);
+  EXPECT_EQ(bank().spin, 0);
+  player->classname = "Tesmarin class BB-TS";
+  run();
+  EXPECT_EQ(bank().shotx[1][1], player->x + 55);
+  EXPECT_EQ(bank().reloadtimer[1][1], 1);
+  EXPECT_EQ(bank().spin, 0);
+  form.stasis1 = 0;
+  run();
+  EXPECT_EQ(bank().spin, 12);
+}
+
+TEST_F(Torpedoes, AMissingPictureOrAnEmptyTargetSlotStopsNothing) {
+  player->torpedoimage[1] = 57;
+  Tlod* none = nullptr;
+  flying(1, player->x + 50, player->y, 0);
+  bank().shottargetslot[1][1] = &none;
+  player->target = nullptr;
+  run();
+  EXPECT_EQ(bank().shotx[1][1], player->x + 55);
+}
+
+TEST_F(Torpedoes, ALaunchAndAHitPlayTheirSoundsOnlyWithSoundOn) {
+  int launch = addsound("Photonsnd");
+  int shield = addsound("HitShield");
+  int armour = addsound("HitArmour");
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(soundplaying(launch), 0);
+  form.soundon = 1;
+  flying(1, enemy->x - 40, enemy->y, 0);
+  bank().ready[1][1] = 1;
+  enemy->shields[4] = 10;
+  run();  // the launch replaces the torpedo in flight: nothing hits
+  EXPECT_EQ(soundplaying(launch), 1);
+  EXPECT_EQ(soundplaying(shield) + soundplaying(armour), 0);
+  player->firesalvo = 0;
+  flying(1, enemy->x - 40, enemy->y, 0);
+  run();
+  EXPECT_EQ(soundplaying(armour), 1);
+  EXPECT_EQ(soundplaying(shield), 0);
+}
+
+TEST_F(Torpedoes, OnlyThePlayerIsToldAndNotWhileCloakedInTheCloakFirer) {
+  arm(*enemy, 3);
+  enemy->target = &lode[1];
+  enemy->targetindex = 1;
+  enemy->firesalvo = 1;
+  enemy->x = player->x + 4001;
+  run(*enemy);
+  EXPECT_EQ(newmessage, "");
+  enemy->x = player->x + 4001;
+  player->classname = "Morthessk class BB-WS";
+  player->alpha = 40;
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(newmessage, "");
+  enemy->x = player->x + 3999;
+  run();
+  EXPECT_EQ(inflight(), 1);  // it fires while cloaked all the same
+}
