@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <list>
 #include <map>
@@ -33,7 +34,7 @@ std::string facefile(const std::string& name, int style) {
   static const char* const serif[4] = {"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf",
                                        "LiberationSerif-Italic.ttf", "LiberationSerif-BoldItalic.ttf"};
   // The headline face must be narrow: the mission clock has 224 pixels at
-  // size 15, and DejaVu's condensed bold needs 262.
+  // size 15, and DejaVu's condensed bold needs 262 (see headlinestretch).
   static const char* const condensed[4] = {"LiberationSansNarrow-Bold.ttf", "LiberationSansNarrow-Bold.ttf",
                                            "LiberationSansNarrow-BoldItalic.ttf",
                                            "LiberationSansNarrow-BoldItalic.ttf"};
@@ -44,6 +45,13 @@ std::string facefile(const std::string& name, int style) {
   if (n == "haettenschweiler") return std::string(liberation) + condensed[style & 3];
   return std::string(dejavu) + sans[style & 3];
 }
+
+// No packaged face is as narrow as the layouts' headline face ("OBSERVATION
+// MODE" is centred for about 156 pixels at size 20, where the narrow Liberation
+// face needs 231): its glyphs are squeezed to this share of their width.
+constexpr double headlinestretch = 0.68;
+
+bool isheadline(const std::string& name) { return lower(name) == "haettenschweiler"; }
 
 bool isdefault(const std::string& name) {
   std::string n = lower(name);
@@ -59,8 +67,28 @@ int pixelsize(const TFont& font) {
 struct Face {
   TTF_Font* font = nullptr;
   int height = 0;
-  int top = 0;  // blank rows above the rendered line
+  int top = 0;          // blank rows above the rendered line
+  double stretch = 1;   // share of the rendered width that is kept
 };
+
+int stretched(const Face& fc, int width) {
+  return fc.stretch == 1 ? width : static_cast<int>(std::ceil(width * fc.stretch));
+}
+
+// Coverage of the squeezed row: each output pixel averages the source span it
+// covers, so the glyphs keep their weight and stay smooth.
+std::vector<int> squeeze(const std::vector<int>& alpha, double stretch, int width) {
+  std::vector<int> out(static_cast<size_t>(width), 0);
+  const double span = 1 / stretch;
+  for (int x = 0; x < width; ++x) {
+    double from = x * span, to = std::min((x + 1) * span, static_cast<double>(alpha.size()));
+    double sum = 0;
+    for (int i = static_cast<int>(from); i < to; ++i)
+      sum += alpha[static_cast<size_t>(i)] * (std::min(to, i + 1.0) - std::max(from, static_cast<double>(i)));
+    out[static_cast<size_t>(x)] = std::clamp(static_cast<int>(sum / span + 0.5), 0, 255);
+  }
+  return out;
+}
 
 const Face& face(const TFont& f) {
   static std::map<std::string, Face> faces;
@@ -80,6 +108,7 @@ const Face& face(const TFont& f) {
     else std::fprintf(stderr, "fonts: cannot open %s: %s\n", file.c_str(), TTF_GetError());
   }
   if (fc.font) {
+    if (isheadline(f.Name)) fc.stretch = headlinestretch;
     fc.height = TTF_FontHeight(fc.font);
     if (isdefault(f.Name) && px == smallpixels) {
       fc.top = std::max(0, (smallpitch - fc.height) / 2);
@@ -103,16 +132,20 @@ std::shared_ptr<TextImage> render(const Face& fc, TColor fg, TColor bg, const st
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
   if (!argb) return img;
-  img->width = argb->w;
+  img->width = stretched(fc, argb->w);
   img->height = fc.height;
   img->pixels.assign(static_cast<size_t>(img->width) * img->height, to565(bg));
   uint16_t shade[256];
   for (int a = 0; a < 256; ++a) shade[a] = blend565(fg, bg, a);
   SDL_LockSurface(argb);
+  std::vector<int> alpha(static_cast<size_t>(argb->w));
   for (int y = 0; y < argb->h && y + fc.top < img->height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) alpha[static_cast<size_t>(x)] = static_cast<int>(row[x] >> 24);
+    if (fc.stretch != 1) alpha = squeeze(alpha, fc.stretch, img->width);
     uint16_t* out = &img->pixels[static_cast<size_t>(y + fc.top) * img->width];
-    for (int x = 0; x < argb->w; ++x) out[x] = shade[row[x] >> 24];
+    for (int x = 0; x < img->width; ++x) out[x] = shade[alpha[static_cast<size_t>(x)]];
+    alpha.resize(static_cast<size_t>(argb->w));
   }
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
@@ -168,7 +201,7 @@ int textwidth(const TFont& font, const std::string& text) {
   if (!fc.font || text.empty()) return 0;
   int w = 0, h = 0;
   TTF_SizeUTF8(fc.font, cp1250toutf8(text).c_str(), &w, &h);
-  return w;
+  return stretched(fc, w);
 }
 
 int textheight(const TFont& font) { return face(font).height; }

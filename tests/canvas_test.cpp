@@ -285,3 +285,23 @@ TEST_F(Canvas, TheHeadlineFaceFitsTheMissionClockOnTheScreen) {
   c.Font.Name = "default";
   EXPECT_GT(canvastextwidth("REMAINING TIME : 59 : 59"), clock);  // narrower than the plain face
 }
+
+// "OBSERVATION MODE" stands at half the screen width less 78: centred when
+// it is about 156 pixels wide. The drawn text is as wide as measured.
+TEST_F(Canvas, TheObservationTitleIsCentredWhereTheBattleWritesIt) {
+  TCanvas& c = surfacecanvas();
+  c.Font.Name = "haettenschweiler";
+  c.Font.Size = 20;
+  c.Font.Color = red;
+  c.Brush.Color = 0;
+  int w = canvastextwidth("OBSERVATION MODE");
+  EXPECT_NEAR(w, 156, 10);
+  canvastextout(512 - 78, 500, "OBSERVATION MODE");
+  int left = 1024, right = -1;
+  for (int y = 500; y < 500 + canvastextheight("O"); ++y)
+    for (int x = 0; x < 1024; ++x)
+      if (colorat(x, y) != 0) left = std::min(left, x), right = std::max(right, x);
+  EXPECT_GE(left, 512 - 78);
+  EXPECT_LT(right, 512 - 78 + w);
+  EXPECT_NEAR((left + right) / 2.0, 512, 6);
+}
