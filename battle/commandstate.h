@@ -5,7 +5,8 @@
 
 struct CommandState {
   // Repeat counters. The weapon routines also write the four fire-key ones
-  // when they fire, which paces a held fire key.
+  // when the player's own ship fires, which paces a held fire key; another
+  // ship's firing leaves them alone.
   int32_t delayfiretorpedo = 0, delayfiresalvo = 0, delayfirepulse = 0, delayfirebeams = 0;
   int32_t delaytractor = 0, delaywarhead = 0, delaytorpedoaim = 0, delaypulseaim = 0;
   int32_t delaynearest = 0, delaynexttarget = 0, delaysubsystem = 0;
