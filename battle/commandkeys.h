@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/classnames.h"
 #include "battle/shiparray.h"
 #include "platform/gamemath.h"
 #include "platform/input.h"
@@ -21,9 +22,6 @@ constexpr int tab = 25, nexttarget = 26, launch = 28, escape = 29, firepulse = 3
 constexpr int zoom4 = 31, zoom2 = 32, zoom1 = 33, small = 34, large = 35;
 }  // namespace state
 
-inline const char* const timeship = "Tesmarin class BB-TS";  // never held by a stasis field
-inline const char* const stasisship = "Ysvandel class BB-TS";
-inline const char* const bioship = "Species Ulveth Bioship";
 inline const char* const friendlywarning = "We should not fire on friendly targets, sir!";
 inline const char* const runawayquestion = "Sir, are you sure you want to run away from the fight?";
 inline const char* const emergencyengaged = "Aye aye, sir. Setting course for emergency warp.";

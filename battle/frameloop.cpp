@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/form.h"
+#include "battle/classnames.h"
 #include "battle/framedraw.h"
 #include "battle/frametrace.h"
 #include "battle/lod.h"
@@ -22,7 +23,7 @@ void trace(const char* routine, const Tlod& object) {
 // One per-object call of the tick, recorded for the frame trace.
 #define STEP(routine, object, ...) (trace(#routine, object), routine(object __VA_OPT__(, ) __VA_ARGS__))
 
-bool isbioship(const Tlod& s) { return s.classname == "Species Ulveth Bioship"; }
+bool isbioship(const Tlod& s) { return s.classname == bioship; }
 bool hasbolt(const Tlod& s) { return isbioship(s) || s.classname == "Dholvanek mothership with eyes"; }
 
 
@@ -30,7 +31,7 @@ bool hasbolt(const Tlod& s) { return isbioship(s) || s.classname == "Dholvanek m
 }  // namespace
 
 bool TForm1::heldbystasis(const Tlod& s) const {
-  if (s.classname == "Tesmarin class BB-TS") return false;
+  if (s.classname == timeship) return false;
   if (s.side == 1) return stasis1 != 0;
   if (s.side == 2) return stasis2 != 0;
   return true;

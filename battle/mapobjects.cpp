@@ -25,10 +25,6 @@ const Kind kinds[mlhovinykinds + 1] = {
     {"planet9", true},     {"planet10", true},      {"moon3", false},     {"redsun", false},
     {"whitesun", false},   {"yellowsun", false}};
 
-double distance(double x1, double y1, double x2, double y2) {
-  return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
-}
-
 bool validkind(int kind) { return kind >= 1 && kind <= mlhovinykinds; }
 
 }  // namespace
@@ -59,10 +55,10 @@ void TForm1::nactimlhoviny() {
     while (!clear) {
       mlhovinyx[k] = Random(7000) - 3500;
       mlhovinyy[k] = Random(7000) - 3500;
-      clear = distance(mlhovinyx[k], mlhovinyy[k], centerx, centery) >= 2000;
+      clear = pointdistance(mlhovinyx[k], mlhovinyy[k], centerx, centery) >= 2000;
       for (int j = 1; j < m && clear; ++j) {
         int other = mlhovinylist[j];
-        double d = distance(mlhovinyx[k], mlhovinyy[k], mlhovinyx[other], mlhovinyy[other]);
+        double d = pointdistance(mlhovinyx[k], mlhovinyy[k], mlhovinyx[other], mlhovinyy[other]);
         if (d != 0 && d < 2000) clear = false;
       }
     }

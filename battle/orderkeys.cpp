@@ -90,8 +90,8 @@ void TForm1::zmenwarheads(Tlod& ship) {
     const std::string& c = ship.classname;
     const int race = ship.race;
     // In this order: the last one that applies stands.
-    if (race == 1 && c != "Endgame Sellamyr" && c != timeship) postmessage("Loading Quantum warheads", MessageTest::newest);
-    if (c == "Endgame Sellamyr") postmessage("Loading Nessonic torpedoes", MessageTest::newest);
+    if (race == 1 && c != piercingflagship && c != timeship) postmessage("Loading Quantum warheads", MessageTest::newest);
+    if (c == piercingflagship) postmessage("Loading Nessonic torpedoes", MessageTest::newest);
     if (c == timeship) postmessage("Loading Vellaxon torpedoes", MessageTest::newest);
     if (race == 2) postmessage("Loading Ion warheads", MessageTest::newest);
     if (race == 3) postmessage("Loading Plasma warheads", MessageTest::newest);

@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "app/form.h"
+#include "battle/classnames.h"
 #include "battle/view.h"
 #include "combat/messagelog.h"
+#include "platform/gamemath.h"
 #include "platform/sound.h"
 
 uint8_t reporttheirarmour = 0, reporttheirhull1 = 0, reporttheirhull2 = 0, reporttheirhull3 = 0,
@@ -17,10 +19,6 @@ uint8_t reportourarmour = 0, reportourhull1 = 0, reportourhull2 = 0, reportourhu
 uint8_t reporttorpedoes = 0;
 
 namespace {
-
-const char* const sellamyr = "Endgame Sellamyr";
-const char* const tesmarin = "Tesmarin class BB-TS";
-const char* const morthessk = "Morthessk class BB-WS";
 
 void play(const char* name, bool setvolume) {
   int item = soundfind(name);
@@ -60,7 +58,7 @@ void complementreports(const Tlod& p) {
   auto report = [](bool fires, const char* text) {
     if (fires) postmessage(text, MessageTest::newest);
   };
-  const bool sellamyrclass = p.classname == sellamyr, tesmarinclass = p.classname == tesmarin;
+  const bool sellamyrclass = p.classname == piercingflagship, tesmarinclass = p.classname == timeship;
   report(primary && p.race == 1 && !sellamyrclass && !tesmarinclass,
          "We have exhausted our complement of Quantum torpedoes.");
   report(primary && p.race == 1 && sellamyrclass, "We have exhausted our complement of Nessonic torpedoes.");
@@ -101,15 +99,15 @@ void TForm1::bridgereports(Tlod& p) {
   if (t && t->cloaked == 1 && t->alpha > 200 && t->hull > 0 && p.sensordamage == 1 && p.hull > 0 && t->side == 2 &&
       postmessage("They are cloaking, sir. Beginning tachyon scan.", MessageTest::full) && soundon == 1)
     play("SensorSweep", true);
-  say(t && t->cloaked == 0 && t->alpha < 100 && t->classname != morthessk, "Ship decloaking !!");
+  say(t && t->cloaked == 0 && t->alpha < 100 && t->classname != cloakfirer, "Ship decloaking !!");
   say(t && t->cloaked == 1 && t->alpha < 100 && t->detecttime == 2,
       "Cloaked ship revealed!! Requesting permition to fire, sir!");
-  say(p.cloaked == 1 && p.revealed == 1 && p.classname != morthessk, "We have been revealed!!");
+  say(p.cloaked == 1 && p.revealed == 1 && p.classname != cloakfirer, "We have been revealed!!");
 
   const bool tractor = t && p.tractorkey == 1 && t->hull > 0 && t->alpha > 50 && p.alpha > 50;
   say(tractor && p.tractordamage == 4, "Our tractor beam emitor has been destroyed.");
   if (tractor && p.tractordamage != 4) {
-    say(std::sqrt((p.x - t->x) * (p.x - t->x) + (p.y - t->y) * (p.y - t->y)) > 1000.0 / meritko,
+    say(pointdistance(p.x, p.y, t->x, t->y) > 1000.0 / meritko,
         "We are not in range to use tractor beam");
     say(p.energy < 10, "Not enough energy for tractor beam");
   }

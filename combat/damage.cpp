@@ -85,8 +85,8 @@ void restarttrail(const Tlod& s, Tlod& v, int effectslevel) {
 }
 
 bool pierces(const Tlod& s, const Tlod& v, ShotWeapon weapon, int type) {
-  if (weapon != ShotWeapon::torpedo || isclass(v, stasisclass)) return false;
-  return isclass(s, stasisclass) || (isclass(s, piercingflagship) && type == 1);
+  if (weapon != ShotWeapon::torpedo || isclass(v, timeship)) return false;
+  return isclass(s, timeship) || (isclass(s, piercingflagship) && type == 1);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ ShotHit planshothit(const Tlod& s, const Tlod& v, ShotWeapon weapon, double d, i
   const bool pierce = pierces(s, v, weapon, type);
   const bool fully = v.alpha > 250, notfully = v.alpha < 250;
   const bool cloakfiring = isclass(v, cloakfirer);
-  const bool shieldsalways = cloakfiring || (weapon == ShotWeapon::torpedo && isclass(v, stasisclass));
+  const bool shieldsalways = cloakfiring || (weapon == ShotWeapon::torpedo && isclass(v, timeship));
   double shield = v.shields[hit.facing], armour = v.armour, hull = v.hull;
 
   if (!pierce && (fully || shieldsalways)) shield -= 3 * d;
@@ -146,7 +146,7 @@ ShotHit planshothit(const Tlod& s, const Tlod& v, ShotWeapon weapon, double d, i
     if (onshield) hit.hitkind = 2;
     if (onarmour) hit.hitkind = armour <= 0 ? 4 : 3;
     if (pierce) hit.hitkind = 4;
-    const double dist = shotdistance(v.x, v.y, shotx, shoty);
+    const double dist = pointdistance(v.x, v.y, shotx, shoty);
     if (onshield) hit.hitdistance = Round(dist);
     if (shield <= 0 || pierce) hit.hitdistance = std::abs(Round(dist - v.radius / 2.0));
     int h = v.hitbearing;
@@ -286,7 +286,7 @@ void damagesubsystems(const Tlod& s, Tlod& v) {
 
 int32_t TForm1::battlevolume(const Tlod& ship) const {
   const Tlod* p = lode[1];
-  double d = p ? shotdistance(ship.x, ship.y, p->x, p->y) : 0;
+  double d = p ? pointdistance(ship.x, ship.y, p->x, p->y) : 0;
   return -(soundattenuation + std::min(6000, Round(d * meritko)));
 }
 

@@ -7,11 +7,8 @@
 // trail rolls in their fixed order), so a hit can be tested on its own.
 #include <cstdint>
 
+#include "battle/classnames.h"
 #include "battle/lod.h"
-
-inline const char* const cloakfirer = "Morthessk class BB-WS";  // fires and is fired at while cloaked
-inline const char* const stasisclass = "Tesmarin class BB-TS";  // its torpedoes pierce
-inline const char* const piercingflagship = "Endgame Sellamyr";  // warhead type 1 pierces
 
 // Shield facing 1..4 of an impact r byte-angle units from the ship's heading
 // towards the source; 0 for the four boundary directions, which deal nothing.

@@ -63,7 +63,7 @@ void TForm1::updatetorpedoes(Tlod& ship) {
   Tlod* target = targetship(ship);
   const bool targetalive = alive(target);
   const double range = 4000.0 / meritko;
-  const double distance = target ? shotdistance(ship.x, ship.y, target->x, target->y) : 0;
+  const double distance = target ? pointdistance(ship.x, ship.y, target->x, target->y) : 0;
   // The visibility alternatives of the fire gate; the fourth lets a visible
   // target be fired at from a cloaked ship of the cloak-firing class.
   bool seen3 = false, seen4 = false;
@@ -189,7 +189,7 @@ void TForm1::flytorpedo(Tlod& ship, int k, int j, int r, bool frozen) {
       bool follow = false;
       if (current) {
         bool visible = current->cloaked != 1 && current->alpha > 95 &&
-                       shotdistance(ship.x, ship.y, current->x, current->y) > shotdistance(ship.x, ship.y, x, y);
+                       pointdistance(ship.x, ship.y, current->x, current->y) > pointdistance(ship.x, ship.y, x, y);
         follow = visible || (current->cloaked == 1 && current->revealed == 1);
       }
       if (follow) heading = Round(heading + turn);
@@ -198,14 +198,14 @@ void TForm1::flytorpedo(Tlod& ship, int k, int j, int r, bool frozen) {
     if (heading < 0) heading += 256;
 
     for (int m : absorbing)
-      if (mlhovinypresent[m] == 1 && Round(shotdistance(x, y, mlhovinyx[m], mlhovinyy[m])) <= 512.0 / meritko)
+      if (mlhovinypresent[m] == 1 && Round(pointdistance(x, y, mlhovinyx[m], mlhovinyy[m])) <= 512.0 / meritko)
         bank.inflight[j][r] = 0;
 
     for (int i = 1; i <= lodecount; ++i) {
       Tlod* escort = lode[i];
       if (!escort || escort->escort != 1 || escort->hull <= 0 || escort->side == ship.side || escort == &ship)
         continue;
-      if (Round(shotdistance(escort->x, escort->y, x, y)) <= 25.0 / meritko + escort->radius)
+      if (Round(pointdistance(escort->x, escort->y, x, y)) <= 25.0 / meritko + escort->radius)
         bank.shottargetslot[j][r] = &lode[i];
     }
 
@@ -213,7 +213,7 @@ void TForm1::flytorpedo(Tlod& ship, int k, int j, int r, bool frozen) {
     // included.
     if (Tlod* holder = targetship(bank.shottargetslot[j][r]); alive(holder)) {
       double c = bearingcos(x, y, holder->x, holder->y);
-      double d = shotdistance(x, y, holder->x, holder->y);
+      double d = pointdistance(x, y, holder->x, holder->y);
       if (Round(d) <= 25.0 / meritko + holder->radius) {
         bank.inflight[j][r] = 0;
         if (bank.shottarget[j][r] == 1 && lode[1]) ++lode[1]->hitsonme;

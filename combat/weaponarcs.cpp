@@ -10,11 +10,6 @@
 #include "platform/gamemath.h"
 #include "platform/surface.h"
 
-double shotdistance(double px, double py, double qx, double qy) {
-  double dx = qx - px, dy = qy - py;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 double bearingcosof(double dx, double dy, double d) {
   // The decimal factor, not 128/pi: bearings must replay to the last bit.
   double a = safeacos(dx / d);
@@ -30,7 +25,7 @@ double bearingcos(double px, double py, double qx, double qy) {
 }
 
 double bearingsin(double px, double py, double qx, double qy) {
-  double d = shotdistance(px, py, qx, qy);
+  double d = pointdistance(px, py, qx, qy);
   if (d == 0) return 0;
   double b = safeasin((py - qy) / d) * 100 / 2.453125;
   if (qx >= px && qy >= py) return -b;

@@ -6,6 +6,3 @@ double bearingcos(double px, double py, double qx, double qy);  // 0..256; strai
 double bearingsin(double px, double py, double qx, double qy);  // straight down about 64.03, up about 191.97
 // The same from the offset (dx, dy) of length d, which must not be 0.
 double bearingcosof(double dx, double dy, double d);
-
-// Straight-line distance; every range test of the weapons uses it.
-double shotdistance(double px, double py, double qx, double qy);

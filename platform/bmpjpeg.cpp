@@ -218,18 +218,12 @@ TPicture jpegdecode(std::string_view d, const std::string& name) {
     throw fail();
   TPicture p;
   allocate(p, static_cast<int>(info.output_width), static_cast<int>(info.output_height), name);
-  uint16_t* pixels = p.pixels.data();
-  uint8_t* black = p.black.data();
   if (!guarded(j, [&] {
         while (info.output_scanline < info.output_height) {
           size_t out = static_cast<size_t>(info.output_scanline) * info.output_width;
           jpeg_read_scanlines(&info, rows, 1);
           const JSAMPLE* row = rows[0];
-          for (size_t x = 0; x < info.output_width; ++x, ++out) {
-            int r = row[x * 3], g = row[x * 3 + 1], b = row[x * 3 + 2];
-            pixels[out] = to565(rgbcolor(r, g, b));
-            black[out] = (r | g | b) == 0;
-          }
+          for (size_t x = 0; x < info.output_width; ++x) putpixel(p, out + x, row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
         }
         jpeg_finish_decompress(&info);
       }))

@@ -62,5 +62,10 @@ double RandomReal() { return nextrandom() / 4294967296.0; }
 double bytecos(int a) { return costable()[a & 255]; }
 double bytesin(int a) { return costable()[(a + 192) & 255]; }
 
+double pointdistance(double px, double py, double qx, double qy) {
+  double dx = qx - px, dy = qy - py;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 double safeasin(double v) { return std::asin(std::clamp(v, -1.0, 1.0)); }
 double safeacos(double v) { return std::acos(std::clamp(v, -1.0, 1.0)); }

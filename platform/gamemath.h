@@ -24,6 +24,9 @@ inline uint8_t byteangle(int a) { return static_cast<uint8_t>(a & 255); }
 double bytecos(int a);
 double bytesin(int a);  // equals bytecos((a + 192) mod 256)
 
+// Straight-line distance between two points of the battle field.
+double pointdistance(double px, double py, double qx, double qy);
+
 // Arc functions with the argument clamped to -1..1.
 double safeasin(double v);
 double safeacos(double v);

@@ -156,25 +156,25 @@ INSTANTIATE_TEST_SUITE_P(
                       p.v->classname = cloakfirer;
                     },
                     10, 1, 70, 100, 1000, 0, 0},
-        CascadeCase{"StasisClassPiercesToTheHull", [](Pair& p) { p.s->classname = stasisclass; }, 10, 1, 100, 100,
+        CascadeCase{"StasisClassPiercesToTheHull", [](Pair& p) { p.s->classname = timeship; }, 10, 1, 100, 100,
                     970, 4, 1},
         CascadeCase{"StasisClassPiercingAndOverflowRollsTwice",
                     [](Pair& p) {
-                      p.s->classname = stasisclass;
+                      p.s->classname = timeship;
                       p.v->alpha = 200;
                       p.v->armour = 10;
                     },
                     10, 1, 100, 0, 950, 4, 2},
         CascadeCase{"StasisClassAtTheEnergySourceEndsTheHull",
                     [](Pair& p) {
-                      p.s->classname = stasisclass;
+                      p.s->classname = timeship;
                       p.s->targetsystem = 5;
                     },
                     10, 1, 100, 100, 0, 4, 1},
         CascadeCase{"StasisClassOnItsOwnClassHitsTheShieldEvenCloaked",
                     [](Pair& p) {
-                      p.s->classname = stasisclass;
-                      p.v->classname = stasisclass;
+                      p.s->classname = timeship;
+                      p.v->classname = timeship;
                       p.v->alpha = 200;
                     },
                     10, 1, 70, 70, 1000, 3, 0},
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         CascadeCase{"FlagshipDoesNotPierceTheStasisClass",
                     [](Pair& p) {
                       p.s->classname = piercingflagship;
-                      p.v->classname = stasisclass;
+                      p.v->classname = timeship;
                     },
                     10, 1, 70, 100, 1000, 2, 0}),
     [](const ::testing::TestParamInfo<CascadeCase>& info) { return info.param.name; });
@@ -240,12 +240,12 @@ TEST(TorpedoCascade, NoTrailAtLowEffectsOrFromAShipAtWarp) {
 
 TEST(PulseCascade, NeverPiercesAndTheStasisClassGetsNoShieldException) {
   Pair p;
-  p.s->classname = stasisclass;
+  p.s->classname = timeship;
   ShotHit hit = planshothit(*p.s, *p.v, ShotWeapon::pulse, 10, 1, 0, 130, 100);
   EXPECT_EQ(hit.shield, 70);
   EXPECT_EQ(hit.hull, 1000);
   EXPECT_EQ(hit.rolls, 0);
-  p.v->classname = stasisclass;
+  p.v->classname = timeship;
   p.v->alpha = 200;
   hit = planshothit(*p.s, *p.v, ShotWeapon::pulse, 10, 1, 0, 130, 100);
   EXPECT_EQ(hit.shield, 100);
