@@ -14,6 +14,7 @@
 #include "battle/shipfile.h"
 #include "battle/starfield.h"
 #include "battle/view.h"
+#include "combat/ai.h"
 #include "combat/damage.h"
 #include "combat/goalstate.h"
 #include "display/panellayout.h"
@@ -181,8 +182,11 @@ struct TForm1 : PictureLists,
   // Fighter launch (combat/fighterlaunch.cpp).
   void launchfighters(Tlod& ship, int32_t index);
 
-  // The ship AI (combat/ai.cpp).
+  // The ship AI (combat/ai.cpp): the decisions (combat/aidecisions.cpp), then
+  // the manoeuvre states (combat/aistates.cpp).
   void lodai(Tlod& ship, int32_t index);
+  void aidecisions(Tlod& ship, AiCall& call);
+  void aimanoeuvre(Tlod& ship, AiCall& call);
 
   // Planets as obstacles (combat/planets.cpp).
   void checkplanets(Tlod& ship);
@@ -191,8 +195,10 @@ struct TForm1 : PictureLists,
   void checkgoal(Tlod& ship);
   void dalsigoal();
 
-  // The interface panel (display/panel.cpp).
+  // The interface panel (display/panel.cpp) and the power split
+  // (display/powersplit.cpp).
   void vykreslipanel(Tlod& ship);
+  void powersplit(Tlod& ship);
 
   // The target brackets (display/brackets.cpp).
   void zamerovaciukazatel();

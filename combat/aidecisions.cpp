@@ -1,0 +1,5 @@
+#include "app/form.h"
+#include "combat/ai.h"
+
+// Not built yet: the AI's decisions.
+void TForm1::aidecisions(Tlod&, AiCall&) {}
