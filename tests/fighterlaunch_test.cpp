@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "app/form.h"
+#include "app/runner.h"
+#include "battle/frametrace.h"
 #include "battle/lod.h"
 #include "combat/messagelog.h"
+#include "platform/gamemath.h"
+#include "platform/sound.h"
 #include "shipfiles.h"
 #include "testfolder.h"
 
@@ -351,4 +355,111 @@ TEST_F(FighterLaunch, AMissingOrBadFighterFileIsReportedOnceAndLaunchesNothing) 
   form.launchfighters(*player, 1);
   EXPECT_EQ(player->fighterused[1], 1);
   EXPECT_EQ(newmessage, launchtext);
+}
+
+namespace {
+
+// A battle on the generated data: the player's flagship is a carrier of three
+// interceptors.
+class FighterBattle : public ::testing::Test {
+ protected:
+  std::filesystem::path saved;
+  std::vector<FrameCall> calls;
+  void SetUp() override {
+    saved = files::programfolder();
+    files::setprogramfolder(VOIDFRONT_BUILD_DIR);
+  }
+  void TearDown() override {
+    frametrace = nullptr;
+    soundclear();
+    files::setprogramfolder(saved);
+  }
+  static int launched(const Tlod& carrier) {
+    int n = 0;
+    for (int j = 1; j <= 20; ++j) n += carrier.fighterused[j];
+    return n;
+  }
+};
+
+constexpr int carriertype = 1;  // capacity 3, "interceptors"
+
+}  // namespace
+
+TEST_F(FighterBattle, KLaunchesASquadEveryEightyOneTicksUpToTheCapacityAndJCallsThemHome) {
+  BattleRunner r({{carriertype}, {0}, {1}, 5});
+  Tlod& p = *lode[1];
+  ASSERT_EQ(p.launchbay, 1);
+  ASSERT_EQ(p.fightercapacity, 3);
+  KeyScript keys = KeyScript::parse("1 RETURN\n2 K\n300 J");
+  for (int i = 0; i < 2; ++i) r.step(keys);
+  ASSERT_EQ(launched(p), 1);
+  const Tlod& f = *p.fighters[1];
+  EXPECT_EQ(f.side, 1);
+  EXPECT_EQ(f.mothership, 1);
+  EXPECT_EQ(f.target, p.target);
+  EXPECT_GT(f.hull, 0);
+  EXPECT_EQ(f.width, itemwidth(imageitem(r.form().ImageListFighters, f.imageindex)));
+  EXPECT_EQ(message1, launchtext);
+
+  frametrace = &calls;
+  r.step(keys);
+  frametrace = nullptr;
+  // The fighter is drawn and flown every tick.
+  auto ran = [&](const std::string& routine) {
+    for (const FrameCall& c : calls)
+      if (c.object == &f && c.routine == routine) return true;
+    return false;
+  };
+  EXPECT_TRUE(ran("sprite"));
+  EXPECT_TRUE(ran("lodai"));
+
+  for (int tick = 4; tick <= 82; ++tick) r.step(keys);
+  EXPECT_EQ(launched(p), 1);
+  r.step(keys);  // tick 83
+  EXPECT_EQ(launched(p), 2);
+  for (int tick = 84; tick <= 299; ++tick) r.step(keys);
+  EXPECT_EQ(launched(p), 3);  // the launch of tick 245 found the bay empty
+  EXPECT_EQ(p.launch, 1);
+  r.step(keys);  // J
+  EXPECT_EQ(p.launch, 0);
+  for (int j = 1; j <= 3; ++j) {
+    ASSERT_NE(p.fighters[j], nullptr);
+    EXPECT_EQ(p.fighters[j]->aistate, 13) << "fighter " << j;
+  }
+}
+
+TEST_F(FighterBattle, AFighterFollowsTheZoomAndTheWorldsMovement) {
+  BattleRunner r({{carriertype}, {0}, {1}, 5});
+  KeyScript keys = KeyScript::parse("1 RETURN\n2 K\n3-10 NUMPAD8\n12 F6");
+  for (int i = 0; i < 2; ++i) r.step(keys);
+  Tlod& p = *lode[1];
+  ASSERT_NE(p.fighters[1], nullptr);
+  Tlod& f = *p.fighters[1];
+  int width = f.width;
+  uint8_t trail = f.traildist[1];
+  for (int i = 2; i < 11; ++i) r.step(keys);
+  // The player's ship flew off ahead: the world, the fighter with it, moved back.
+  EXPECT_LT(f.x, p.x);
+  double ahead = p.x - f.x;
+  r.step(keys);  // tick 12: zoom 2
+  EXPECT_EQ(meritko, 2);
+  EXPECT_EQ(f.width, width / 2);
+  EXPECT_EQ(f.traildist[1], Round(trail / 2.0));
+  EXPECT_NEAR(p.x - f.x, ahead / 2, 1.5);  // one more tick of flight
+}
+
+TEST_F(FighterBattle, AMissingFighterFileLeavesTheBattleRunning) {
+  BattleRunner r({{carriertype}, {0}, {1}, 5});
+  Tlod& p = *lode[1];
+  p.fightertype = "nosuchfighters";
+  KeyScript keys = KeyScript::parse("1 RETURN\n2 K");
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 170; ++i) r.step(keys);
+  std::string reported = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(r.tick(), 170);
+  EXPECT_EQ(launched(p), 0);
+  EXPECT_NE(message1, launchtext);
+  size_t at = reported.find("nosuchfighters");
+  ASSERT_NE(at, std::string::npos) << reported;
+  EXPECT_EQ(reported.find("nosuchfighters", at + 1), std::string::npos) << reported;
 }
