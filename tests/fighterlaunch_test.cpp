@@ -182,6 +182,7 @@ TEST_F(FighterLaunch, AFighterIsSetUpLikeAShipWithItsOwnDifferences) {
   enemy->x = 700.5;
   enemy->y = 250.25;
   enemy->heading = 100;
+  enemy->target = &player->fighters[5];  // a fighter of ship 1 targeted: not the slot of targetindex
   form.launchfighters(*enemy, 2);
   ASSERT_NE(enemy->fighters[1], nullptr);
   const Tlod& f = *enemy->fighters[1];
@@ -225,7 +226,7 @@ TEST_F(FighterLaunch, AFighterIsSetUpLikeAShipWithItsOwnDifferences) {
   // From the carrier.
   EXPECT_EQ(f.side, 2);
   EXPECT_EQ(f.targetindex, 1);
-  EXPECT_EQ(f.target, &lode[1]);
+  EXPECT_EQ(f.target, &player->fighters[5]);
 }
 
 TEST_F(FighterLaunch, SizesAndSpeedsFollowTheZoom) {
@@ -437,7 +438,11 @@ TEST_F(FighterBattle, AFighterFollowsTheZoomAndTheWorldsMovement) {
   Tlod& f = *p.fighters[1];
   int width = f.width;
   uint8_t trail = f.traildist[1];
+  f.speed = 3;  // as its AI would fly it: straight down the screen
+  f.course = 64;
+  double below = f.y - p.y;
   for (int i = 2; i < 11; ++i) r.step(keys);
+  EXPECT_NEAR(f.y - p.y, below + 9 * 3, 1e-9);
   // The player's ship flew off ahead: the world, the fighter with it, moved back.
   EXPECT_LT(f.x, p.x);
   double ahead = p.x - f.x;
