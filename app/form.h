@@ -16,6 +16,7 @@
 #include "battle/view.h"
 #include "combat/ai.h"
 #include "combat/damage.h"
+#include "combat/fighterlaunch.h"
 #include "combat/goalstate.h"
 #include "display/panellayout.h"
 #include "frontend/fleetmap.h"
@@ -40,7 +41,8 @@ struct TForm1 : PictureLists,
                 ShipFileState,
                 FleetState,
                 PanelLayout,
-                CommandState {
+                CommandState,
+                FighterLaunchState {
   app::TDXTimer menutimer;  // the front end, every 33 ms
   app::TDXTimer Timer;      // the battle, every 33 ms
 
@@ -181,6 +183,8 @@ struct TForm1 : PictureLists,
 
   // Fighter launch (combat/fighterlaunch.cpp).
   void launchfighters(Tlod& ship, int32_t index);
+  // Reads the fighter's file; a missing or bad one is reported once per name.
+  bool readfighterfile(Tlod& fighter, const std::string& fightertype);
 
   // The ship AI (combat/ai.cpp): the decisions (combat/aidecisions.cpp), then
   // the manoeuvre states (combat/aistates.cpp).
