@@ -27,9 +27,8 @@ TEST_P(RadarShips, DotByVisibilityAndPlace) {
   Tlod& s = add(k.side, k.dx, k.dy);
   k.setup(s);
   draw();
-  const TColor c = k.colour ? k.colour : 0;
   for (auto [i, j] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
-    EXPECT_TRUE(is(cx + k.x + i, cy + k.y + j, c)) << "pixel " << i << "," << j;
+    EXPECT_TRUE(is(cx + k.x + i, cy + k.y + j, k.colour)) << "pixel " << i << "," << j;
 }
 
 INSTANTIATE_TEST_SUITE_P(
