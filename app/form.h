@@ -199,10 +199,24 @@ struct TForm1 : PictureLists,
   void checkgoal(Tlod& ship);
   void dalsigoal();
 
-  // The interface panel (display/panel.cpp) and the power split
-  // (display/powersplit.cpp).
+  // The interface panel (display/panel.cpp, display/radar.cpp) and the
+  // power split (display/powersplit.cpp).
   void vykreslipanel(Tlod& ship);
+  void sensorfailure(const Tlod& ship);
+  void radar(Tlod& ship);
+  void helmreadout(const Tlod& ship);
+  void keyflashes();
+  void powerbars(const Tlod& ship);
   void powersplit(Tlod& ship);
+  // Warp core, weapon readiness, target pointer and alert bar
+  // (display/readiness.cpp); the target strip and the ship list
+  // (display/targetstrip.cpp).
+  void warpcoretext(Tlod& ship);
+  void weaponreadiness(Tlod& ship);
+  void targetpointer(Tlod& ship);
+  void alertbar(Tlod& ship);
+  void targetstrip(Tlod& ship);
+  void drawshiplist(Tlod& ship);
 
   // The target brackets (display/brackets.cpp).
   void zamerovaciukazatel();
