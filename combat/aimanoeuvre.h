@@ -54,6 +54,9 @@ struct Manoeuvre {
   void finalsteps();
 
  private:
+  // One call of a spin-up with `left` calls to go; true on the call that
+  // enters warp.
+  bool spinup(int32_t left, double warpspeed);
   // Too damaged to hold warp: spin down, and at a stop clear latch and fall
   // back to the strongest shield.
   void crippledatwarp(bool crippled, uint8_t& latch);

@@ -28,6 +28,16 @@ void Manoeuvre::arrivalsound() {
   form.playersound("warpin", -form.soundattenuation - form.sounddistance);
 }
 
+bool Manoeuvre::spinup(int32_t left, double warpspeed) {
+  if (left == 60 && spinning()) arrivalsound();
+  if (left > 0 && left < 20 && spinning()) ship.speed += 1.0;
+  if (left != 1 || ship.atwarp != 0 || !spinning()) return false;
+  ship.speed = warpspeed;
+  ship.atwarp = 1;
+  ship.arrival = 80;
+  return true;
+}
+
 void Manoeuvre::crippledatwarp(bool crippled, uint8_t& latch) {
   if (!crippled || ship.atwarp != 1) return;
   ship.heading = byteangle(ship.heading + 2);
@@ -59,14 +69,8 @@ void Manoeuvre::warpout() {
       if (ship.heading < ship.warpcourse) turn(1);
     }
   }
-  const int32_t left = ship.warpcountdown;
-  if (left == 60 && spinning()) arrivalsound();
-  if (left > 0 && left < 20 && spinning()) ship.speed += 1.0;
-  if (left == 1 && ship.atwarp == 0 && spinning()) {
+  if (spinup(ship.warpcountdown, 80.0 / meritko)) {
     ship.warpcourse = ship.heading;
-    ship.speed = 80.0 / meritko;
-    ship.atwarp = 1;
-    ship.arrival = 80;
     postmessage("They have entered warp, course " + std::to_string(int{ship.warpcourse}), MessageTest::full);
   }
   if (ship.atwarp == 1 && spinning()) ship.speed = 80.0 / meritko;
@@ -92,15 +96,8 @@ void Manoeuvre::followwarp() {
   if (ship.heading > ship.warpcourse) turn(-1, false);
   if (ship.heading < ship.warpcourse) turn(1, false);
   if (std::abs(ship.heading - ship.warpcourse) < ship.turnrate) ship.heading = ship.warpcourse;
-  const int32_t left = ship.pursuitcountdown;
-  if (left == 60 && spinning()) arrivalsound();
-  if (left > 0 && left < 20 && spinning()) ship.speed += 1.0;
-  if (left == 1 && ship.atwarp == 0 && spinning()) {
-    ship.speed = 100.0 / meritko;
-    ship.atwarp = 1;
-    ship.arrival = 80;
-    if (target && target == lode[1]) postmessage("They are following us", MessageTest::full);
-  }
+  if (spinup(ship.pursuitcountdown, 100.0 / meritko) && target && target == lode[1])
+    postmessage("They are following us", MessageTest::full);
   Tlod* t = target;
   const double d = call.distance;
   if (t && ship.atwarp == 1 && spinning() && d > 1000.0 / meritko) ship.speed = 100.0 / meritko;
@@ -138,14 +135,7 @@ void Manoeuvre::warppursuit() {
   if (ship.warpcourse > ship.heading) turn(ship.warpcourse - ship.heading > 128 ? -1 : 1, false);
   if (ship.warpcourse < ship.heading) turn(ship.heading - ship.warpcourse > 128 ? 1 : -1, false);
   if (std::abs(ship.heading - ship.warpcourse) < 4) ship.heading = ship.warpcourse;
-  const int32_t left = ship.pursuitcountdown;
-  if (left == 60 && spinning()) arrivalsound();
-  if (left > 0 && left < 20 && spinning()) ship.speed += 1.0;
-  if (left == 1 && ship.atwarp == 0 && spinning()) {
-    ship.speed = 80.0 / meritko;
-    ship.atwarp = 1;
-    ship.arrival = 80;
-  }
+  spinup(ship.pursuitcountdown, 80.0 / meritko);
   if (target && target->hull <= 0) dropout(150);
   crippledatwarp(hullround < 10 || ship.enginedamage == 4, ship.pursuit);
   if (!target || ship.atwarp != 1) return;
