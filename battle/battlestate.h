@@ -17,5 +17,6 @@ struct BattleState {
   uint8_t hudmode = 1;  // 1 full panel, 2 reduced, 3 no panel
   uint8_t textfirst = 0;
   uint8_t beamfired[7] = {};  // 1..6
+  int32_t sounddistance = 0;  // scratch of a ship sound's volume, hundredths of a decibel
   int32_t quotenumber = 0;
 };

@@ -207,6 +207,7 @@ struct Tlod {
   uint8_t launch = 0;
   int32_t mothership = 0;  // fighter: lode index of its carrier
   int32_t fighterslot = 0;
+  uint8_t docked = 0;  // fighter back in its carrier: no longer a ship of the battle
 
   // Planets, arrival, last known target and report latches
   uint8_t blocked = 0;
@@ -226,8 +227,9 @@ struct Tlod {
   Tlod& operator=(const Tlod&) = delete;
 };
 
-// The ship in a target slot, or nullptr when there is no slot or it is empty.
-inline Tlod* targetship(Tlod** slot) { return slot ? *slot : nullptr; }
+// The ship in a target slot, or nullptr when there is no slot, it is empty or
+// its fighter has docked (the object stays until a launch replaces it).
+inline Tlod* targetship(Tlod** slot) { return slot && *slot && (*slot)->docked == 0 ? *slot : nullptr; }
 inline Tlod* targetship(const Tlod& ship) { return targetship(ship.target); }
 
 // Per cent of the set-up values; a zero base reads as 0 per cent.
