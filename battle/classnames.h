@@ -13,3 +13,5 @@ inline const char* const cloakfirer = "Morthessk class BB-WS";
 inline const char* const piercingflagship = "Endgame Sellamyr";
 // No beams, no tractor beam; fires the energy bolt.
 inline const char* const bioship = "Species Ulveth Bioship";
+// Rams its target when badly hit.
+inline const char* const ramfighter = "Fighter class DD-ES";

@@ -14,11 +14,11 @@
 
 std::vector<FrameCall>* frametrace = nullptr;
 
-namespace {
-
 void trace(const char* routine, const Tlod& object) {
   if (frametrace) frametrace->push_back({routine, &object});
 }
+
+namespace {
 
 // One per-object call of the tick, recorded for the frame trace.
 #define STEP(routine, object, ...) (trace(#routine, object), routine(object __VA_OPT__(, ) __VA_ARGS__))

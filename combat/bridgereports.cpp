@@ -40,17 +40,6 @@ void latched(bool fires, bool recovered, uint8_t& latch, const char* text, bool 
 
 bool inside(double pct, double lo, double hi) { return pct > lo && pct < hi; }
 
-// No tube of any bank still holds a warhead it fired with.
-bool tubesempty(const Tlod& p) {
-  for (int k = 1; k <= 4; ++k) {
-    const torpedobank& bank = p.torpedobanks[k];
-    for (int j = 1; j <= std::min<int>(bank.launchers, 12); ++j)
-      for (int r = 1; r <= std::min<int>(bank.tubes[j], 5); ++r)
-        if (bank.hadammo[j][r] == 1) return false;
-  }
-  return true;
-}
-
 void complementreports(const Tlod& p) {
   if (!tubesempty(p)) return;
   const bool primary = p.torpedoammo[1] < 1 && p.torpedotype == 1;
@@ -79,6 +68,16 @@ void complementreports(const Tlod& p) {
 }
 
 }  // namespace
+
+bool tubesempty(const Tlod& p) {
+  for (int k = 1; k <= 4; ++k) {
+    const torpedobank& bank = p.torpedobanks[k];
+    for (int j = 1; j <= std::min<int>(bank.launchers, 12); ++j)
+      for (int r = 1; r <= std::min<int>(bank.tubes[j], 5); ++r)
+        if (bank.hadammo[j][r] == 1) return false;
+  }
+  return true;
+}
 
 void TForm1::bridgereports(Tlod& p) {
   Tlod* t = targetship(p);
