@@ -554,3 +554,114 @@ TEST_F(AiCarrier, ACarrierFromSetUpLaunchesOnItsCalls81And162And243) {
   EXPECT_GE(aicalls, 243);
   EXPECT_EQ(launches, (std::vector<int>{81, 162, 243}));
 }
+
+TEST_F(AiDecisions, TheCallTellsTheManoeuvreWhatItMayDo) {
+  struct Case {
+    const char* name;
+    std::function<void(Tlod&)> set;
+    bool target, crippled, enginesgone;
+    double beta;  // a spin before the second bearing shows in it
+  } cases[] = {
+      {"whole", [](Tlod&) {}, true, false, false, 64},
+      {"ten per cent is crippled", [](Tlod& s) { s.hull = 10 * s.hullpct; }, true, true, false, 64},
+      {"10.6 per cent is not", [](Tlod& s) { s.hull = 10.6 * s.hullpct; }, true, false, false, 64},
+      {"engines gone", [](Tlod& s) { s.enginedamage = 4; }, true, false, true, 62},
+      {"a zero hull base", [](Tlod& s) { s.hullpct = 0; }, true, true, false, 64},
+      {"an empty target slot", [](Tlod& s) { s.target = nullptr; }, false, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enemy->heading = 64;
+    c.set(*enemy);
+    const AiCall call = decide(*enemy);
+    EXPECT_EQ(call.target, c.target ? player : nullptr);
+    EXPECT_DOUBLE_EQ(call.distance, c.target ? 200 : 0);
+    EXPECT_NEAR(call.beta, c.beta, 0.1);
+    EXPECT_EQ(call.crippled, c.crippled);
+    EXPECT_EQ(call.enginesgone, c.enginesgone);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, ACrippledShipDriftsAndIsLostOutsideOpenSpace) {
+  struct Case {
+    const char* name;
+    double hull;
+    const char* classname;
+    const char* background;
+    uint8_t heading, course;
+    double speed;
+    bool lost;
+  } cases[] = {
+      {"whole: the course follows", 100, "", "space", 20, 20, 0, false},
+      {"at ten per cent it follows and drifts", 10, "", "space", 22, 20, 2, false},
+      {"crippled spins without steering", 5, "", "space", 22, 9, 2, false},
+      {"lost in a nebula", 5, "", "nebula", 22, 9, 2, true},
+      {"the class that does not spin", 5, "Quellox class BB-CC", "space", 20, 9, 2, false},
+      {"a starbase is left alone", 5, "SB", "nebula", 20, 9, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sethull(*enemy, c.hull);
+    enemy->classname = c.classname;
+    form.background = c.background;
+    enemy->heading = 20;
+    enemy->course = 9;
+    enemy->target = nullptr;  // no power posture
+    decide(*enemy);
+    EXPECT_EQ(enemy->heading, c.heading);
+    EXPECT_EQ(enemy->course, c.course);
+    EXPECT_DOUBLE_EQ(enemy->speed, c.speed);
+    EXPECT_EQ(enemy->hull == 0, c.lost);
+    if (c.hull <= 10 && std::string(c.classname) != "SB") EXPECT_EQ(enemy->aistate, 3);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
+  struct Case {
+    const char* name;
+    std::function<void(Tlod&, TForm1&)> set;
+    int32_t state, timer;
+  } cases[] = {
+      {"far off: attack", [](Tlod& s, TForm1&) { s.x += 2000; }, 1, 150},
+      {"near: the state stands", [](Tlod&, TForm1&) {}, 3, 199},
+      {"too close ahead: break off", [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60; s.heading = 128; }, 2, 30},
+      {"too close astern: no break off", [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60; }, 3, 199},
+      {"a planet on the way", [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y); }, 11, 90},
+      {"a planet on the way of a fixed ship",
+       [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y), s.aifixed = 1; }, 11, 90},
+      {"the target faded out: search", [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90; }, 4, 199},
+      {"the target revealed: attack",
+       [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, lode[1]->revealed = 1; }, 1, 199},
+      {"a tractor pulse on a multiple of 400",
+       [](Tlod& s, TForm1&) { s.aitimer = 401, lode[1]->speed = 1; }, 1, 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set(*enemy, form);
+    decide(*enemy);
+    EXPECT_EQ(enemy->aistate, c.state);
+    EXPECT_EQ(enemy->aitimer, c.timer);
+    if (std::string(c.name).find("fixed") != std::string::npos) EXPECT_EQ(enemy->aisaved, 3);
+    EXPECT_EQ(enemy->tractorkey, c.timer == 400 ? 1 : 0);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, AWeakFacingIsReinforcedOnMultiplesOfAHundred) {
+  for (int32_t timer : {101, 102}) {
+    SCOPED_TRACE(timer);
+    for (int s = 1; s <= 4; ++s) enemy->shieldpct[s] = 10, enemy->shields[s] = 1000;
+    enemy->shields[3] = 40;  // 4 per cent
+    enemy->energy = 200;
+    enemy->aitimer = timer;
+    player->target = &lode[2];
+    decide(*enemy);
+    const bool reinforced = timer == 101;
+    EXPECT_DOUBLE_EQ(enemy->shields[3], reinforced ? 540 : 40);
+    EXPECT_EQ(enemy->energy, reinforced ? 150 : 200);
+    EXPECT_EQ(newmessage, reinforced ? "They are reinforcing their shields" : "");
+    again();
+  }
+}
