@@ -118,6 +118,7 @@ TEST_F(AiDecisions, TheEvasionScoreCountsWeakFacings) {
       {"four facings at 60", {0, 60, 60, 60, 60}, false, 0, 16},
       {"four facings at 5", {0, 5, 5, 5, 5}, false, 0, 4},
       {"the facing towards the target under 4", {0, 100, 100, 100, 3}, false, 0, 2},
+      {"the facing towards the target at 4", {0, 100, 100, 100, 4}, false, 0, 16},
       {"a weak facing away from the target", {0, 3, 100, 100, 100}, false, 0, 16},
       {"ahead, facing 1 under 4", {0, 3, 100, 100, 100}, false, 128, 2},
       {"a zero base is skipped, and so is the facing test", {0, 60, 60, 60, 3}, true, 0, 17},
@@ -650,7 +651,7 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
 }
 
 TEST_F(AiDecisions, AWeakFacingIsReinforcedOnMultiplesOfAHundred) {
-  for (int32_t timer : {101, 102}) {
+  for (int32_t timer : {101, 111}) {
     SCOPED_TRACE(timer);
     for (int s = 1; s <= 4; ++s) enemy->shieldpct[s] = 10, enemy->shields[s] = 1000;
     enemy->shields[3] = 40;  // 4 per cent
@@ -664,4 +665,48 @@ TEST_F(AiDecisions, AWeakFacingIsReinforcedOnMultiplesOfAHundred) {
     EXPECT_EQ(newmessage, reinforced ? "They are reinforcing their shields" : "");
     again();
   }
+}
+
+TEST_F(AiDecisions, ABadlyHitFighterRamsARevealedTargetOnTheDrawOfFifty) {
+  struct Case {
+    const char* name;
+    uint8_t race, revealed;
+    double hull;
+    bool rams;
+  } cases[] = {
+      {"rams", 6, 1, 30, true},
+      {"the target is not revealed", 6, 0, 30, false},
+      {"another race", 1, 1, 30, false},
+      {"hull at 40", 6, 1, 40, false},
+  };
+  const uint32_t seed = seedwhere([] { return Random(1000) + 1 == 50; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enemy->classname = "Fighter class DD-ES";
+    enemy->race = c.race;
+    sethull(*enemy, c.hull);
+    player->revealed = c.revealed;
+    RandSeed(seed);
+    decide(*enemy);
+    EXPECT_EQ(enemy->aistate == 9, c.rams);
+    if (c.rams) {
+      EXPECT_EQ(enemy->aitimer, 9999);
+      EXPECT_EQ(newmessage, "THEY ARE ON COLLISION COURSE!!");
+    }
+    again();
+  }
+}
+
+TEST_F(AiDecisions, TheClassThatFiresCloakedFadesTenAStepAgainstTheRiseOfFour) {
+  enemy->classname = "Morthessk class BB-WS";
+  enemy->alpha = 250;
+  decide(*enemy);
+  EXPECT_EQ(enemy->alpha, 240);
+  decide(*enemy);
+  EXPECT_EQ(enemy->alpha, 234);
+  enemy->alpha = 8;
+  decide(*enemy);
+  EXPECT_EQ(enemy->alpha, 2);
+  decide(*enemy);
+  EXPECT_EQ(enemy->alpha, 6);  // at 10 or less it no longer fades
 }
