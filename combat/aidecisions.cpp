@@ -1,6 +1,8 @@
-// The decisions of one AI call, in their fixed order: each may set the
-// manoeuvre state and its timer, and a later one overrides an earlier one.
-// The random draws come in this order too, so a seed replays the battle.
+// The decisions of one AI call (lodai, before the manoeuvre), in their fixed
+// order: each may set the manoeuvre state and its timer, and a later one
+// overrides an earlier one. The random draws come in this order too, so a
+// seed replays the battle. Only the stasis field writes other ships; the
+// steering is left to the manoeuvre, apart from the crippled drift.
 #include <string>
 
 #include "app/form.h"
@@ -283,8 +285,7 @@ void TForm1::aidrift(Tlod& ship, int r) {
   if ((ship.atwarp == 1 && r > 10 && engines) || (ship.atwarp == 0 && r >= 10 && engines)) ship.course = ship.heading;
   if ((r <= 10 || !engines) && ship.atwarp == 0) {
     if (background != "space") ship.hull = 0;
-    if (!classin(ship, {"Quellox class BB-CC", "Tactical Quellox class BB-WS"}))
-      ship.heading = static_cast<uint8_t>(ship.heading + 2);
+    if (!neverspins(ship.classname)) ship.heading = static_cast<uint8_t>(ship.heading + 2);
     if (ship.held == 0) ship.speed = 2.0 / meritko;
   }
 }

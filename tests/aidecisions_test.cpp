@@ -423,7 +423,9 @@ TEST_F(AiDecisions, TheCloakDropsForAnyOneReason) {
     c.set(*enemy);
     decide(*enemy);
     EXPECT_EQ(enemy->cloaked == 0, c.drops);
-    if (c.drops) EXPECT_EQ(enemy->revealed, 1);
+    if (c.drops) {
+      EXPECT_EQ(enemy->revealed, 1);
+    }
     again();
   }
 }
@@ -614,7 +616,9 @@ TEST_F(AiDecisions, ACrippledShipDriftsAndIsLostOutsideOpenSpace) {
     EXPECT_EQ(enemy->course, c.course);
     EXPECT_DOUBLE_EQ(enemy->speed, c.speed);
     EXPECT_EQ(enemy->hull == 0, c.lost);
-    if (c.hull <= 10 && std::string(c.classname) != "SB") EXPECT_EQ(enemy->aistate, 3);
+    if (c.hull <= 10 && std::string(c.classname) != "SB") {
+      EXPECT_EQ(enemy->aistate, 3);
+    }
     again();
   }
 }
@@ -644,7 +648,9 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
     decide(*enemy);
     EXPECT_EQ(enemy->aistate, c.state);
     EXPECT_EQ(enemy->aitimer, c.timer);
-    if (std::string(c.name).find("fixed") != std::string::npos) EXPECT_EQ(enemy->aisaved, 3);
+    if (std::string(c.name).find("fixed") != std::string::npos) {
+      EXPECT_EQ(enemy->aisaved, 3);
+    }
     EXPECT_EQ(enemy->tractorkey, c.timer == 400 ? 1 : 0);
     again();
   }
