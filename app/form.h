@@ -120,8 +120,8 @@ struct TForm1 : PictureLists,
   void cloakkey(Tlod& ship);
   void cloakfade(Tlod& ship);
   void forceddecloak(Tlod& ship);
-  // The AI's ranking also counts the ship's own slot and stops when either
-  // side has no ships left.
+  // The AI's ranking reads slot 1's rating too, and stops as well when the
+  // player's side has no ships left.
   int32_t cloakdetecttime(const Tlod& ship, bool ai = false);
 
   // Per-player files (frontend/playerfiles.cpp). Each reader also takes any

@@ -40,6 +40,20 @@ void latched(bool fires, bool recovered, uint8_t& latch, const char* text, bool 
 
 bool inside(double pct, double lo, double hi) { return pct > lo && pct < hi; }
 
+}  // namespace
+
+bool tubesempty(const Tlod& p) {
+  for (int k = 1; k <= 4; ++k) {
+    const torpedobank& bank = p.torpedobanks[k];
+    for (int j = 1; j <= std::min<int>(bank.launchers, 12); ++j)
+      for (int r = 1; r <= std::min<int>(bank.tubes[j], 5); ++r)
+        if (bank.hadammo[j][r] == 1) return false;
+  }
+  return true;
+}
+
+namespace {
+
 void complementreports(const Tlod& p) {
   if (!tubesempty(p)) return;
   const bool primary = p.torpedoammo[1] < 1 && p.torpedotype == 1;
@@ -68,16 +82,6 @@ void complementreports(const Tlod& p) {
 }
 
 }  // namespace
-
-bool tubesempty(const Tlod& p) {
-  for (int k = 1; k <= 4; ++k) {
-    const torpedobank& bank = p.torpedobanks[k];
-    for (int j = 1; j <= std::min<int>(bank.launchers, 12); ++j)
-      for (int r = 1; r <= std::min<int>(bank.tubes[j], 5); ++r)
-        if (bank.hadammo[j][r] == 1) return false;
-  }
-  return true;
-}
 
 void TForm1::bridgereports(Tlod& p) {
   Tlod* t = targetship(p);
