@@ -112,6 +112,7 @@ struct TForm1 : PictureLists,
   void orderkeys(Tlod& ship);
   void firekey(Tlod& ship, bool down, int32_t& counter, uint8_t& flag);
   void zmenwarheads(Tlod& ship);
+  void reloadtubes(Tlod& ship, int old);  // after a warhead change from type old
   // Helm, shields and power (battle/helmkeys.cpp).
   void helmkeys(Tlod& ship);
   void shieldkeys(Tlod& ship);
@@ -121,7 +122,9 @@ struct TForm1 : PictureLists,
   void cloakkey(Tlod& ship);
   void cloakfade(Tlod& ship);
   void forceddecloak(Tlod& ship);
-  int32_t cloakdetecttime(const Tlod& ship);
+  // The AI's ranking reads slot 1's rating too, and stops as well when the
+  // player's side has no ships left.
+  int32_t cloakdetecttime(const Tlod& ship, bool ai = false);
 
   // Per-player files (frontend/playerfiles.cpp). Each reader also takes any
   // text reader, one over bytes in memory too.
@@ -191,6 +194,17 @@ struct TForm1 : PictureLists,
   void lodai(Tlod& ship, int32_t index);
   void aidecisions(Tlod& ship, AiCall& call);
   void aimanoeuvre(Tlod& ship, AiCall& call);
+  // Parts of the decisions (combat/aidecisions.cpp, combat/aicloak.cpp).
+  void aifirerhythm(Tlod& ship);
+  void aistasis(Tlod& ship);
+  void aiwarps(Tlod& ship, const AiCall& call);
+  void aidistress(Tlod& ship);
+  void aitimeout(Tlod& ship, const AiCall& call);
+  void aidrift(Tlod& ship, int r);
+  void aicloseorders(Tlod& ship, AiCall& call);
+  void aicloak(Tlod& ship, const AiCall& call);
+  void aipower(Tlod& ship, const AiCall& call);
+  int32_t strength(uint8_t side) const;  // of a side; 0 for a side without a sum
 
   // Planets as obstacles (combat/planets.cpp).
   void checkplanets(Tlod& ship);

@@ -1,6 +1,7 @@
 #pragma once
 // The ship classes that have rules of their own, compared with `classname`
 // byte for byte. One place, so that a grep for a name finds every rule it has.
+#include <string>
 
 // Makes a temporal stasis field and is never held by one; its torpedoes pierce
 // to the hull of every other class, and its shields always take torpedoes.
@@ -13,3 +14,9 @@ inline const char* const cloakfirer = "Morthessk class BB-WS";
 inline const char* const piercingflagship = "Endgame Sellamyr";
 // No beams, no tractor beam; fires the energy bolt.
 inline const char* const bioship = "Species Ulveth Bioship";
+// Rams its target when badly hit.
+inline const char* const ramfighter = "Fighter class DD-ES";
+// The two that keep their heading when crippled.
+inline bool neverspins(const std::string& classname) {
+  return classname == "Quellox class BB-CC" || classname == "Tactical Quellox class BB-WS";
+}

@@ -46,10 +46,10 @@ void TForm1::cloakkey(Tlod& ship) {
 
 // How long the enemy needs to find the cloaked ship: set by the best sensors
 // on the other side; a rating of 100 gives 0 and passes to the next lower.
-int32_t TForm1::cloakdetecttime(const Tlod& ship) {
-  for (int i = 2; i <= lodecount; ++i)
+int32_t TForm1::cloakdetecttime(const Tlod& ship, bool ai) {
+  for (int i = ai ? 1 : 2; i <= lodecount; ++i)
     if (lode[i]) sensorsort[i] = lode[i]->sensorrating;
-  // Entry 1 keeps what it held before and is sorted with the others.
+  // For the player entry 1 keeps what it held before and is sorted with the others.
   std::sort(sensorsort + 1, sensorsort + 1 + lodecount, std::greater<int32_t>());
   int32_t detecttime = 0;
   for (int rank = 1; rank <= lodecount; ++rank) {
@@ -58,7 +58,7 @@ int32_t TForm1::cloakdetecttime(const Tlod& ship) {
       if (other && other->sensorrating == sensorsort[rank] && other->side != ship.side && other->hull > 0)
         detecttime = (100 - other->sensorrating) * 30;
     }
-    if (detecttime != 0 || noenemyships == 1) break;
+    if (detecttime != 0 || noenemyships == 1 || (ai && noplayerships == 1)) break;
   }
   return detecttime;
 }

@@ -14,11 +14,11 @@
 
 std::vector<FrameCall>* frametrace = nullptr;
 
-namespace {
-
 void trace(const char* routine, const Tlod& object) {
   if (frametrace) frametrace->push_back({routine, &object});
 }
+
+namespace {
 
 // One per-object call of the tick, recorded for the frame trace.
 #define STEP(routine, object, ...) (trace(#routine, object), routine(object __VA_OPT__(, ) __VA_ARGS__))
@@ -64,8 +64,7 @@ void TForm1::playertick(Tlod& p) {
   int pct = Round(hullpercent(p));
   if (pct > 10 && p.enginedamage < 4) p.course = p.heading;
   bool crippled = pct < 10 || p.enginedamage == 4;
-  if (crippled && p.classname != "Quellox class BB-CC" && p.classname != "Tactical Quellox class BB-WS" &&
-      p.atwarp == 0) {
+  if (crippled && !neverspins(p.classname) && p.atwarp == 0) {
     if (background != "space") p.hull = 0;
     p.heading = static_cast<uint8_t>(p.heading + 2);
     if (p.held == 0) p.speed = 2.0 / meritko;

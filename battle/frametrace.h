@@ -12,3 +12,5 @@ struct FrameCall {
 
 // When set, the frame loop appends every per-object call to it.
 extern std::vector<FrameCall>* frametrace;
+// Appends one call to the record when it is set.
+void trace(const char* routine, const Tlod& object);

@@ -100,9 +100,14 @@ void TForm1::zmenwarheads(Tlod& ship) {
     reporttorpedoes = 0;
   }
   if (ship.torpedotype < 1 || ship.torpedotype > 2) return;
-  // Every tube reloads with the new warhead; a torpedo half loaded goes back
-  // to the stock it came from. The stock itself pays when the tube reloads.
-  int n = ship.torpedoammo[ship.torpedotype];
+  reloadtubes(ship, old);
+}
+
+// Every tube reloads with the new warhead; a torpedo half loaded goes back
+// to the stock it came from. The stock itself pays when the tube reloads.
+void TForm1::reloadtubes(Tlod& ship, int old) {
+  const int type = ship.torpedotype;
+  int n = type == 1 || type == 2 ? ship.torpedoammo[type] : 0;
   for (int k = 1; k <= 4; ++k) {
     torpedobank& bank = ship.torpedobanks[k];
     if (bank.present != 1) continue;

@@ -40,7 +40,8 @@ void latched(bool fires, bool recovered, uint8_t& latch, const char* text, bool 
 
 bool inside(double pct, double lo, double hi) { return pct > lo && pct < hi; }
 
-// No tube of any bank still holds a warhead it fired with.
+}  // namespace
+
 bool tubesempty(const Tlod& p) {
   for (int k = 1; k <= 4; ++k) {
     const torpedobank& bank = p.torpedobanks[k];
@@ -50,6 +51,8 @@ bool tubesempty(const Tlod& p) {
   }
   return true;
 }
+
+namespace {
 
 void complementreports(const Tlod& p) {
   if (!tubesempty(p)) return;

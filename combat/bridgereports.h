@@ -9,3 +9,7 @@ extern uint8_t reportourarmour, reportourhull1, reportourhull2, reportourhull3;
 // Secondary complement exhausted; cleared only when the warhead switch
 // selects type 1.
 extern uint8_t reporttorpedoes;
+
+struct Tlod;
+// No tube of any bank still holds a warhead it fired with.
+bool tubesempty(const Tlod& ship);
