@@ -389,6 +389,7 @@ constexpr int carriertype = 1;  // capacity 3, "interceptors"
 TEST_F(FighterBattle, KLaunchesASquadEveryEightyOneTicksUpToTheCapacityAndJCallsThemHome) {
   BattleRunner r({{carriertype}, {0}, {1}, 5});
   Tlod& p = *lode[1];
+  lode[2]->aioff = 1;  // the enemy must not destroy the carrier before the bay is empty
   ASSERT_EQ(p.launchbay, 1);
   ASSERT_EQ(p.fightercapacity, 3);
   KeyScript keys = KeyScript::parse("1 RETURN\n2 K\n300 J");
@@ -432,25 +433,34 @@ TEST_F(FighterBattle, KLaunchesASquadEveryEightyOneTicksUpToTheCapacityAndJCalls
 TEST_F(FighterBattle, AFighterFollowsTheZoomAndTheWorldsMovement) {
   BattleRunner r({{carriertype}, {0}, {1}, 5});
   KeyScript keys = KeyScript::parse("1 RETURN\n2 K\n3-10 NUMPAD8\n12 F6");
+  // The enemy stands still with its AI off: it moves only with the world, so
+  // the fighter's offset from it is the fighter's own flight.
+  Tlod& e = *lode[2];
+  e.aioff = 1;
+  e.speed = 0;
   for (int i = 0; i < 2; ++i) r.step(keys);
   Tlod& p = *lode[1];
   ASSERT_NE(p.fighters[1], nullptr);
   Tlod& f = *p.fighters[1];
   int width = f.width;
   uint8_t trail = f.traildist[1];
-  f.speed = 3;  // as its AI would fly it: straight down the screen
-  f.course = 64;
-  double below = f.y - p.y;
-  for (int i = 2; i < 11; ++i) r.step(keys);
-  EXPECT_NEAR(f.y - p.y, below + 9 * 3, 1e-9);
-  // The player's ship flew off ahead: the world, the fighter with it, moved back.
-  EXPECT_LT(f.x, p.x);
-  double ahead = p.x - f.x;
-  r.step(keys);  // tick 12: zoom 2
+  const double startx = p.x - e.x;
+  for (int tick = 3; tick <= 11; ++tick) {
+    const double dx = f.x - e.x, dy = f.y - e.y, speed = f.speed;
+    const int course = f.course;
+    r.step(keys);
+    EXPECT_NEAR(f.x - e.x, dx + bytecos(course) * speed, 1e-9) << "tick " << tick;
+    EXPECT_NEAR(f.y - e.y, dy + bytesin(course) * speed, 1e-9) << "tick " << tick;
+  }
+  EXPECT_GT(p.x - e.x, startx);  // the player's ship flew ahead and the world moved back
+  const double dx = f.x - e.x, dy = f.y - e.y, speed = f.speed;
+  const int course = f.course;
+  r.step(keys);  // tick 12: zoom 2, then one tick of flight at the halved speed
   EXPECT_EQ(meritko, 2);
   EXPECT_EQ(f.width, width / 2);
   EXPECT_EQ(f.traildist[1], Round(trail / 2.0));
-  EXPECT_NEAR(p.x - f.x, ahead / 2, 1.5);  // one more tick of flight
+  EXPECT_NEAR(f.x - e.x, dx / 2 + bytecos(course) * speed / 2, 1e-6);
+  EXPECT_NEAR(f.y - e.y, dy / 2 + bytesin(course) * speed / 2, 1e-6);
 }
 
 TEST_F(FighterBattle, AMissingFighterFileLeavesTheBattleRunning) {
