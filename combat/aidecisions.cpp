@@ -11,32 +11,15 @@
 #include "battle/lod.h"
 #include "combat/ai.h"
 #include "combat/bridgereports.h"
+#include "combat/damage.h"
 #include "combat/messagelog.h"
 #include "combat/weaponarcs.h"
 #include "platform/gamemath.h"
 
 namespace {
 
-bool oneof(int32_t v, std::initializer_list<int32_t> set) {
-  for (int32_t s : set)
-    if (v == s) return true;
-  return false;
-}
-
-bool classin(const Tlod& ship, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (ship.classname == n) return true;
-  return false;
-}
-
 // Bearing of T relative to the heading, 0..256; 0 without a target.
-double relativebearing(const Tlod& ship, const Tlod* t) {
-  if (!t) return 0;
-  double b = bearingsin(ship.x, ship.y, t->x, t->y) - ship.heading;
-  if (b < 0) b += 256;
-  if (b > 256) b -= 256;
-  return b;
-}
+double relativebearing(const Tlod& ship, const Tlod* t) { return t ? relativeangle(ship, t->x, t->y) : 0; }
 
 double shieldpercent(const Tlod& ship, int s) { return ship.shields[s] / ship.shieldpct[s]; }
 
@@ -53,15 +36,6 @@ void warheadchange(TForm1& f, Tlod& ship) {
   f.reloadtubes(ship, old);
 }
 
-// The facing that points at a target at relative bearing b; 0 on a border.
-int facingtowards(double b) {
-  if (b > 32 && b < 96) return 2;
-  if (b > 96 && b < 160) return 4;
-  if (b > 160 && b < 224) return 3;
-  if (b > 224 || b < 32) return 1;
-  return 0;
-}
-
 void evasionscore(Tlod& ship, const AiCall& call) {
   ship.evasion = 20;
   bool allfacings = true;
@@ -74,7 +48,7 @@ void evasionscore(Tlod& ship, const AiCall& call) {
       if (shieldpercent(ship, s) < threshold) --ship.evasion;
     }
   if (!allfacings || !call.target) return;
-  const int s = facingtowards(call.beta);
+  const int s = shieldfacing(call.beta);
   if (s != 0 && shieldpercent(ship, s) < 4) ship.evasion = 2;
 }
 
@@ -235,13 +209,7 @@ void TForm1::aiwarps(Tlod& ship, const AiCall& call) {
   if (t && call.distance > 6000 / z && call.distance < 40000 / z && !oneof(ship.aistate, {6, 7}) &&
       t->atwarp == 0 && !classin(ship, {"SB", "fighters", "TR", "TU"}) && ship.enginedamage < 4 && hull > 10 &&
       ship.pursuit == 0 && space && ship.aifixed == 0) {
-    ship.warpcourse = static_cast<uint8_t>(Round(ship.heading + call.beta) % 256);
-    ship.pursuit = 1;
-    ship.pursuitcountdown = 110;
-    ship.warpx = Round(t->x);
-    ship.warpy = Round(t->y);
-    ship.aistate = 8;
-    ship.aitimer = 10000;
+    startpursuit(ship, *t, call.beta, 110);
   }
 }
 

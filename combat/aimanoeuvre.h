@@ -10,10 +10,6 @@
 
 struct TForm1;
 
-// Angle of point (px, py) relative to the heading of `from`, a real in 0..256
-// (0 dead ahead, 64 to the right, 128 astern).
-double relativeangle(const Tlod& from, double px, double py);
-
 struct Manoeuvre {
   TForm1& form;
   Tlod& ship;

@@ -12,13 +12,6 @@
 #include "combat/weaponarcs.h"
 #include "platform/gamemath.h"
 
-double relativeangle(const Tlod& from, double px, double py) {
-  double a = bearingsin(from.x, from.y, px, py) - from.heading;
-  if (a < 0) a += 256;
-  if (a > 256) a -= 256;
-  return a;
-}
-
 Manoeuvre::Manoeuvre(TForm1& form, Tlod& ship, AiCall& call)
     : form(form), ship(ship), call(call), target(call.target), hullround(Round(hullpercent(ship))) {}
 

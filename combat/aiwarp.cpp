@@ -13,8 +13,6 @@
 
 namespace {
 
-bool isclass(const Tlod& s, const char* name) { return s.classname == name; }
-
 // The pace of a ship whose damaged engines divide the distance it moves.
 double realpace(const Tlod& s) { return s.speed / (s.enginedamage == 0 ? 1 : s.enginedamage); }
 
@@ -113,15 +111,9 @@ void Manoeuvre::followwarp() {
   if (t && ship.atwarp == 1 && ship.pursuit == 1 && call.beta > 32 && call.beta < 224) {
     // The target turned off its warp course: chase it to where it is now.
     dropout(150);
-    if (d < 40000.0 / meritko && !isclass(ship, "SB") && !isclass(ship, "TR") && !isclass(ship, "TU") &&
+    if (d < 40000.0 / meritko && !classin(ship, {"SB", "TR", "TU"}) &&
         ship.enginedamage < 4 && hullpercent(ship) > 10) {
-      ship.warpcourse = byteangle(Round(ship.heading + call.beta));
-      ship.pursuit = 1;
-      ship.pursuitcountdown = 70;
-      ship.warpx = Round(t->x);
-      ship.warpy = Round(t->y);
-      ship.aistate = 8;
-      ship.aitimer = 10000;
+      startpursuit(ship, *t, call.beta, 70);
     }
   }
   if (t && t->atwarp == 0 && ship.atwarp == 1 && ship.pursuit == 1) dropout(150);

@@ -15,6 +15,7 @@
 #include "platform/gamemath.h"
 #include "platform/sound.h"
 #include "shipfiles.h"
+#include "generateddata.h"
 #include "testfolder.h"
 
 namespace {
@@ -362,18 +363,12 @@ namespace {
 
 // A battle on the generated data: the player's flagship is a carrier of three
 // interceptors.
-class FighterBattle : public ::testing::Test {
+class FighterBattle : public GeneratedData {
  protected:
-  std::filesystem::path saved;
   std::vector<FrameCall> calls;
-  void SetUp() override {
-    saved = files::programfolder();
-    files::setprogramfolder(VOIDFRONT_BUILD_DIR);
-  }
   void TearDown() override {
     frametrace = nullptr;
-    soundclear();
-    files::setprogramfolder(saved);
+    GeneratedData::TearDown();
   }
   static int launched(const Tlod& carrier) {
     int n = 0;

@@ -11,21 +11,11 @@
 #include "battle/shiptypes.h"
 #include "platform/files.h"
 #include "platform/sound.h"
+#include "generateddata.h"
 
 namespace {
 
-class GameData : public ::testing::Test {
- protected:
-  std::filesystem::path saved;
-  void SetUp() override {
-    saved = files::programfolder();
-    files::setprogramfolder(VOIDFRONT_BUILD_DIR);
-  }
-  void TearDown() override {
-    soundclear();
-    files::setprogramfolder(saved);
-  }
-};
+using GameData = GeneratedData;
 
 }  // namespace
 

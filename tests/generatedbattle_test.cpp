@@ -7,24 +7,12 @@
 #include "app/runner.h"
 #include "battle/lod.h"
 #include "battle/shiparray.h"
-#include "platform/files.h"
+#include "generateddata.h"
 #include "platform/gamemath.h"
-#include "platform/sound.h"
 
 namespace {
 
-class GeneratedBattle : public ::testing::Test {
- protected:
-  std::filesystem::path saved;
-  void SetUp() override {
-    saved = files::programfolder();
-    files::setprogramfolder(VOIDFRONT_BUILD_DIR);
-  }
-  void TearDown() override {
-    soundclear();
-    files::setprogramfolder(saved);
-  }
-};
+using GeneratedBattle = GeneratedData;
 
 struct Start {
   double x, y, hull, armour;
