@@ -716,3 +716,216 @@ TEST_F(AiDecisions, TheClassThatFiresCloakedFadesTenAStepAgainstTheRiseOfFour) {
   decide(*enemy);
   EXPECT_EQ(enemy->alpha, 6);  // at 10 or less it no longer fades
 }
+
+TEST_F(AiDecisions, TheBookkeepingOfEveryCall) {
+  struct Case {
+    const char* name;
+    std::function<void(Tlod&)> set;
+    std::function<void(const Tlod&)> check;
+  } cases[] = {
+      {"negative hull and armour are clamped", [](Tlod& s) { s.hull = -5, s.armour = -3; },
+       [](const Tlod& s) { EXPECT_EQ(s.hull, 0); EXPECT_EQ(s.armour, 0); }},
+      {"the arrival counts down", [](Tlod& s) { s.arrival = 5; }, [](const Tlod& s) { EXPECT_EQ(s.arrival, 4); }},
+      {"not while at warp", [](Tlod& s) { s.arrival = 5, s.atwarp = 1, s.speed = 30; },
+       [](const Tlod& s) { EXPECT_EQ(s.arrival, 5); }},
+      {"a whole ship is released", [](Tlod& s) { s.held = 1; }, [](const Tlod& s) { EXPECT_EQ(s.held, 0); }},
+      {"not at ten per cent", [](Tlod& s) { s.held = 1, s.hull = 10 * s.hullpct; },
+       [](const Tlod& s) { EXPECT_EQ(s.held, 1); }},
+      {"not without engines", [](Tlod& s) { s.held = 1, s.enginedamage = 4; },
+       [](const Tlod& s) { EXPECT_EQ(s.held, 1); }},
+      {"a stalled warp drops out",
+       [](Tlod& s) { s.atwarp = s.pursuit = s.warpengaging = 1, s.speed = 19, s.maxspeed = 7, s.target = nullptr; },
+       [](const Tlod& s) {
+         EXPECT_EQ(s.atwarp, 0); EXPECT_EQ(s.pursuit, 0); EXPECT_EQ(s.warpengaging, 0);
+         EXPECT_DOUBLE_EQ(s.speed, 7);
+       }},
+      {"at warp speed it stays", [](Tlod& s) { s.atwarp = 1, s.speed = 20, s.target = nullptr; },
+       [](const Tlod& s) { EXPECT_EQ(s.atwarp, 1); EXPECT_DOUBLE_EQ(s.speed, 20); }},
+      {"a visible target is remembered", [](Tlod&) { lode[1]->alpha = 161, lode[1]->x = 11.5, lode[1]->y = 10.5; },
+       [](const Tlod& s) { EXPECT_EQ(s.lasttargetx, 12); EXPECT_EQ(s.lasttargety, 10); }},
+      {"a fading one is not", [](Tlod&) { lode[1]->alpha = 160, lode[1]->x = 10.5; },
+       [](const Tlod& s) { EXPECT_EQ(s.lasttargetx, 0); EXPECT_EQ(s.lasttargety, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set(*enemy);
+    decide(*enemy);
+    c.check(*enemy);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, ATargetWarmingUpItsWarpIsAttacked) {
+  struct Case {
+    const char* name;
+    std::function<void(Tlod&)> set;
+    int32_t state, timer;
+  } cases[] = {
+      {"warming up", [](Tlod&) {}, 1, 149},
+      {"already at warp", [](Tlod&) { lode[1]->atwarp = 1; }, 3, 199},
+      {"while warping out", [](Tlod& s) { s.aistate = 6; }, 6, 199},
+      {"while in a pursuit warp", [](Tlod& s) { s.aistate = 8; }, 8, 199},
+      {"following into warp is no exception", [](Tlod& s) { s.aistate = 7; }, 1, 149},
+      {"fixed by the script", [](Tlod& s) { s.aifixed = 1; }, 3, 199},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->warpengaging = 1;
+    c.set(*enemy);
+    decide(*enemy);
+    EXPECT_EQ(enemy->aistate, c.state);
+    EXPECT_EQ(enemy->aitimer, c.timer);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, ARunOutStateDrawsSubsystemStateTimerAndCloakRollInOrder) {
+  struct Case {
+    const char* name;
+    const char* classname;
+    int drawnstate;  // 3 + Random(2)
+    std::function<void(Tlod&)> set;
+    int32_t state;
+    bool system5;
+  } cases[] = {
+      {"the drawn state", "", 4, [](Tlod&) {}, 4, false},
+      {"the flagship aims at one system", "Endgame Sellamyr", 4, [](Tlod&) {}, 4, true},
+      {"so does the time ship", "Tesmarin class BB-TS", 4, [](Tlod&) {}, 4, true},
+      {"a weak front turns the shields", "", 4,
+       [](Tlod& s) { s.shieldpct[1] = s.shieldpct[4] = 10, s.shields[1] = 50, s.shields[4] = 1000; }, 3, false},
+      {"a weak rear too", "", 4,
+       [](Tlod& s) { s.shieldpct[1] = s.shieldpct[4] = 10, s.shields[1] = 1000, s.shields[4] = 50; }, 3, false},
+      {"not without a rear base", "", 4, [](Tlod& s) { s.shieldpct[1] = 10, s.shields[1] = 50; }, 4, false},
+      {"a crippled target is finished", "", 3, [](Tlod&) { lode[1]->hull = 100; }, 4, false},
+      {"a target just over ten per cent is not", "", 3, [](Tlod&) { lode[1]->hull = 101; }, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The stasis roll of the time ship comes first; the subsystem drawn is
+    // one the target's fit leaves alone.
+    const bool tesmarin = std::string(c.classname) == "Tesmarin class BB-TS";
+    const auto stasisroll = [&] {
+      if (tesmarin) Random(100), Random(500);
+    };
+    const uint32_t seed = seedwhere([&] {
+      stasisroll();
+      return Random(10) == 6 && 3 + Random(2) == c.drawnstate;
+    });
+    enemy->classname = c.classname;
+    c.set(*enemy);
+    enemy->aitimer = 0;
+    enemy->energy = 0;  // no stasis field, no reinforcement
+    RandSeed(seed);
+    decide(*enemy);
+    RandSeed(seed);
+    stasisroll();
+    Random(10);
+    Random(2);
+    const int timer = Random(300) + 150;
+    const int roll = Random(enemy->evasion);
+    EXPECT_EQ(enemy->targetsystem, c.system5 ? 5 : 6);
+    EXPECT_EQ(enemy->aistate, c.state);
+    EXPECT_EQ(enemy->aitimer, timer - 1);
+    EXPECT_EQ(enemy->cloakroll, roll);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, AFixedShipBackFromAvoidanceReturnsToItsSavedState) {
+  struct Case {
+    const char* name;
+    uint8_t fixed;
+    int32_t state, timer, after, timerafter;
+  } cases[] = {
+      {"back to the saved state", 1, 11, 0, 5, 299},
+      {"not before the timer runs out", 1, 11, 1, 11, 0},
+      {"only from avoidance", 1, 4, 0, 4, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enemy->aifixed = c.fixed;
+    enemy->aistate = c.state;
+    enemy->aitimer = c.timer;
+    enemy->aisaved = 5;
+    decide(*enemy);
+    EXPECT_EQ(enemy->aistate, c.after);
+    EXPECT_EQ(enemy->aitimer, c.timerafter);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, TheSubsystemChoiceFitsWhatTheTargetHas) {
+  struct Case {
+    const char* name;
+    uint8_t chosen;
+    bool torpedoes, pulses, beams, cloak;
+    const char* classname;
+    uint8_t fitted;
+  } cases[] = {
+      {"torpedoes there", 1, true, false, false, false, "", 1},
+      {"no torpedoes: the pulses", 1, false, true, false, false, "", 2},
+      {"nothing: falls through to the engines", 1, false, false, false, false, "", 4},
+      {"a starbase has no engines", 1, false, false, false, false, "SB", 5},
+      {"nor a turret", 4, true, true, true, false, "TU", 5},
+      {"pulses there", 2, false, true, false, false, "", 2},
+      {"no pulses: the beams", 2, false, false, true, false, "", 3},
+      {"no beams: the engines", 3, true, true, false, false, "", 4},
+      {"no cloak to aim at", 9, true, true, true, false, "", 0},
+      {"a cloak to aim at", 9, true, true, true, true, "", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->torpedobanks[3].present = c.torpedoes;
+    player->pulsebanks[4].present = c.pulses;
+    player->hasbeams = c.beams;
+    player->hascloak = c.cloak;
+    player->classname = c.classname;
+    enemy->targetsystem = c.chosen;
+    decide(*enemy);
+    EXPECT_EQ(enemy->targetsystem, c.fitted);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, ACloakedShipBreaksAwayNearAndAttacksWhenTimeRunsShort) {
+  struct Case {
+    const char* name;
+    double distance;
+    int32_t cloaktimer, detecttime;
+    std::function<void(Tlod&)> set;
+    int32_t state, timer, cloaktimerafter;
+    uint8_t revealed;
+  } cases[] = {
+      {"near with time left: away", 200, 50, 100, [](Tlod&) {}, 2, 5, 49, 0},
+      {"near, 45 left: the state stands", 200, 46, 100, [](Tlod&) {}, 3, 199, 45, 0},
+      {"time runs short: attack", 200, 31, 100, [](Tlod&) {}, 1, 50, 30, 0},
+      {"time short, fixed: attack all the same", 200, 31, 100, [](Tlod& s) { s.aifixed = 1; }, 1, 50, 30, 0},
+      {"far: attack", 3000, 50, 100, [](Tlod&) {}, 1, 50, 49, 0},
+      {"far and fixed: the state stands", 3000, 50, 100, [](Tlod& s) { s.aifixed = 1; }, 3, 199, 49, 0},
+      {"near and fixed: no break", 200, 50, 100, [](Tlod& s) { s.aifixed = 1; }, 3, 199, 49, 0},
+      {"the target warming up: no break", 200, 50, 100, [](Tlod&) { lode[1]->warpengaging = 1; }, 1, 149, 49, 0},
+      {"following into warp: nothing", 200, 31, 100, [](Tlod& s) { s.aistate = 7; }, 7, 199, 30, 0},
+      {"no target: the timer alone", 200, 31, 100, [](Tlod& s) { s.target = nullptr; }, 1, 50, 30, 0},
+      {"no target, time left: nothing", 3000, 50, 100, [](Tlod& s) { s.target = nullptr; }, 3, 199, 49, 0},
+      {"nobody can detect it: at most 60 left", 3000, 500, 0, [](Tlod&) {}, 1, 50, 60, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enemy->hascloak = 1;
+    enemy->cloaked = 1;
+    enemy->revealed = 1;
+    enemy->alpha = 60;
+    enemy->cloaktimer = c.cloaktimer;
+    enemy->detecttime = c.detecttime;
+    at(*enemy, c.distance);
+    c.set(*enemy);
+    decide(*enemy);
+    EXPECT_EQ(enemy->cloaked, 1);
+    EXPECT_EQ(enemy->aistate, c.state);
+    EXPECT_EQ(enemy->aitimer, c.timer);
+    EXPECT_EQ(enemy->cloaktimer, c.cloaktimerafter);
+    EXPECT_EQ(enemy->revealed, c.revealed);
+    EXPECT_EQ(enemy->alpha, 56);
+    again();
+  }
+}
