@@ -307,6 +307,9 @@ TEST_F(AiDecisions, TheLastShipOfAWeakerSideRetreats) {
       {"not in open space", [](Tlod&, TForm1& f) { f.background = "nebula"; }, false},
       {"the enemy has escaped", [](Tlod&, TForm1& f) { f.enemyescaped = 1; }, false},
       {"target of a third side has no strength", [](Tlod&, TForm1&) { lode[1]->side = 3; }, false},
+      {"while following into warp", [](Tlod& s, TForm1&) { s.aistate = 7; }, false},
+      {"while ramming it may", [](Tlod& s, TForm1&) { s.aistate = 9; }, true},
+      {"fixed by the script", [](Tlod& s, TForm1&) { s.aifixed = 1; }, false},
   };
   const uint32_t seed = seedwhere([] { return Random(1000) + 1 == 50; });
   RandSeed(seed);
@@ -641,6 +644,26 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
        [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, lode[1]->revealed = 1; }, 1, 199},
       {"a tractor pulse on a multiple of 400",
        [](Tlod& s, TForm1&) { s.aitimer = 401, lode[1]->speed = 1; }, 1, 400},
+      {"ramming: no break off",
+       [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60, s.heading = 128, s.aistate = 9; }, 9, 199},
+      {"a planet on the way of a starbase",
+       [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y), s.classname = "SB"; }, 3,
+       199},
+      {"a planet on the way into warp",
+       [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y), s.aistate = 7; }, 7, 199},
+      {"a planet far enough",
+       [](Tlod& s, TForm1&) { s.collision = 1, s.radius = 10, s.planetx = int(s.x) + 1566, s.planety = int(s.y); }, 3,
+       199},
+      {"the class that fires cloaked is searched for even when revealed",
+       [](Tlod&, TForm1&) {
+         lode[1]->cloaked = 1, lode[1]->alpha = 90, lode[1]->revealed = 1;
+         lode[1]->classname = "Morthessk class BB-WS";
+       },
+       4, 199},
+      {"a faded target while warping out", [](Tlod& s, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, s.aistate = 6; },
+       6, 199},
+      {"a faded target: the script's state stands", [](Tlod& s, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, s.aifixed = 1; },
+       3, 199},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -926,6 +949,124 @@ TEST_F(AiDecisions, ACloakedShipBreaksAwayNearAndAttacksWhenTimeRunsShort) {
     EXPECT_EQ(enemy->cloaktimer, c.cloaktimerafter);
     EXPECT_EQ(enemy->revealed, c.revealed);
     EXPECT_EQ(enemy->alpha, 56);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, AComputerShipFollowsItsTargetIntoWarp) {
+  struct Case {
+    const char* name;
+    std::function<void(Tlod&, TForm1&)> set;
+    bool follows;
+  } cases[] = {
+      {"strong enough", [](Tlod&, TForm1&) {}, true},
+      {"too weak", [](Tlod&, TForm1& f) { f.sidestrength[2] = 1000; }, false},
+      {"too weak, but of race 5", [](Tlod& s, TForm1& f) { f.sidestrength[2] = 1000, s.race = 5; }, true},
+      {"too weak, but of race 6", [](Tlod& s, TForm1& f) { f.sidestrength[2] = 1000, s.race = 6; }, true},
+      {"the player's warp cannot be followed yet", [](Tlod&, TForm1&) { lode[1]->warpfollow = 1; }, false},
+      {"a computer ship's always can",
+       [this](Tlod& s, TForm1&) {
+         Tlod& ally = addship(1, lode[1]->x, lode[1]->y);
+         ally.atwarp = 1, ally.heading = 77;
+         s.target = &lode[3];
+       },
+       true},
+      {"while warping out", [](Tlod& s, TForm1&) { s.aistate = 6; }, false},
+      {"while ramming it may", [](Tlod& s, TForm1&) { s.aistate = 9; }, true},
+      {"hull at ten per cent", [](Tlod& s, TForm1&) { s.hull = 10 * s.hullpct; }, false},
+      {"a transport", [](Tlod& s, TForm1&) { s.classname = "TR"; }, false},
+      {"fixed by the script", [](Tlod& s, TForm1&) { s.aifixed = 1; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.sidestrength[2] = 1001;
+    player->atwarp = 1;
+    player->warpfollow = 2;
+    player->heading = 77;
+    c.set(*enemy, form);
+    decide(*enemy);
+    EXPECT_EQ(enemy->pursuit, c.follows ? 1 : 0);
+    if (c.follows) {
+      EXPECT_EQ(enemy->warpcourse, 77);
+      EXPECT_EQ(enemy->pursuitcountdown, 70);
+      EXPECT_EQ(enemy->aistate, 7);
+      EXPECT_EQ(enemy->aitimer, 9999);
+    }
+    again();
+  }
+}
+
+TEST_F(AiDecisions, TheTractorIsPulsedAndReleasedByTheTimer) {
+  struct Case {
+    const char* name;
+    int32_t timer;
+    double targetspeed;
+    uint8_t blocked, tractoron, fixed;
+    int32_t state;
+    uint8_t key;
+  } cases[] = {
+      {"a pulse at 400", 401, 1, 0, 0, 0, 1, 1},
+      {"at 800 too", 801, 1, 0, 0, 0, 1, 1},
+      {"not at 399", 400, 1, 0, 0, 0, 3, 0},
+      {"not at a standing target", 401, 0, 0, 0, 0, 3, 0},
+      {"not behind a planet", 401, 1, 1, 0, 0, 3, 0},
+      {"not when fixed", 401, 1, 0, 0, 1, 3, 0},
+      {"released when the timer reaches 0", 1, 0, 0, 1, 0, 3, 1},
+      {"a fixed ship releases too", 1, 0, 0, 1, 1, 3, 1},
+      {"held before that", 2, 0, 0, 1, 0, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enemy->aitimer = c.timer;
+    enemy->tractorkey = 1;
+    player->speed = c.targetspeed;
+    enemy->blocked = c.blocked;
+    enemy->tractoron = c.tractoron;
+    enemy->aifixed = c.fixed;
+    decide(*enemy);
+    EXPECT_EQ(enemy->aistate, c.state);
+    EXPECT_EQ(enemy->tractorkey, c.key);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, AReinforcementNeedsEnergyAndAWorkingFacing) {
+  struct Case {
+    const char* name;
+    int32_t energy;
+    uint8_t damage;
+    bool reinforced;
+  } cases[] = {
+      {"enough energy", 101, 2, true},
+      {"100 is not enough", 100, 2, false},
+      {"a broken facing", 101, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int s = 1; s <= 4; ++s) enemy->shieldpct[s] = 10, enemy->shields[s] = 1000;
+    enemy->shields[3] = 40;
+    enemy->shielddamage[3] = c.damage;
+    enemy->energy = c.energy;
+    enemy->aitimer = 101;
+    decide(*enemy);
+    EXPECT_DOUBLE_EQ(enemy->shields[3], c.reinforced ? 540 : 40);
+    EXPECT_EQ(enemy->energy, c.reinforced ? c.energy - 50 : c.energy);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, TheCourseFollowsTheHeadingAtWarpOnlyAboveTenPerCent) {
+  for (double hull : {100.0, 10.0}) {
+    SCOPED_TRACE(hull);
+    sethull(*enemy, hull);
+    enemy->atwarp = 1;
+    enemy->speed = 30;
+    enemy->heading = 20;
+    enemy->course = 9;
+    enemy->target = nullptr;
+    decide(*enemy);
+    EXPECT_EQ(enemy->course, hull > 10 ? 20 : 9);
+    EXPECT_EQ(enemy->heading, 20) << "no drift at warp";
     again();
   }
 }
