@@ -372,6 +372,8 @@ TEST_F(AiDecisions, EmptyTubesChangeTheWarheadAndReloadEverySlot) {
       {"no second type left", 1, 2, 0, false, 1, 3, 1, 1, 0},
       {"both stocks empty clear every slot", 1, 0, 0, false, 1, 1, 0, 0, 0},
       {"a loaded tube keeps everything", 1, 5, 2, true, 1, 5, 0, 0, 1},
+      {"to the second type with one left", 1, 5, 1, false, 2, 6, 1, 0, 0},
+      {"back to the first with one left", 2, 1, 0, false, 1, 1, 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1067,6 +1069,77 @@ TEST_F(AiDecisions, TheCourseFollowsTheHeadingAtWarpOnlyAboveTenPerCent) {
     decide(*enemy);
     EXPECT_EQ(enemy->course, hull > 10 ? 20 : 9);
     EXPECT_EQ(enemy->heading, 20) << "no drift at warp";
+    again();
+  }
+}
+
+TEST_F(AiDecisions, ADroppedCloakRollsAgainAndSoundsTheDrop) {
+  form.soundon = 1;
+  const int engaged = addsound("cloakengaged");
+  enemy->hascloak = 1;
+  enemy->cloaked = 1;
+  enemy->alpha = 60;
+  enemy->cloaktimer = 1;
+  enemy->detecttime = 100;
+  const uint32_t seed = seedwhere([] { return Random(20) == 7; });
+  RandSeed(seed);
+  decide(*enemy);
+  EXPECT_EQ(enemy->cloaked, 0);
+  EXPECT_EQ(enemy->cloakroll, 7);
+  EXPECT_EQ(soundplaying(engaged), 1);
+}
+
+TEST_F(AiDecisions, ADestroyedShipDoesNotDetectACloak) {
+  Tlod& wreck = addship(1, 0, 0);
+  player->sensorrating = 40;
+  wreck.sensorrating = 80;
+  wreck.hull = 0;
+  enemy->hascloak = 1;
+  enemy->alpha = 250;
+  enemy->cloakroll = 1;
+  decide(*enemy);
+  EXPECT_EQ(enemy->cloaked, 1);
+  EXPECT_EQ(enemy->detecttime, 1800);
+}
+
+TEST_F(AiDecisions, ThePowerPostureKeepsOutOfWarpsAndCloaksAndScalesWithTheZoom) {
+  struct Case {
+    const char* name;
+    double distance;
+    uint8_t engines, zoom;
+    std::function<void(Tlod&)> set;
+    uint8_t weapons, shields, enginesafter;
+    double maxspeed;
+  } cases[] = {
+      {"cruise at zoom 2", 2500, 1, 2, [](Tlod&) {}, 0, 0, 10, 8},
+      {"near at zoom 2", 1500, 1, 2, [](Tlod&) {}, 5, 2, 3, 6},
+      {"cloaked far: no cruise", 5000, 1, 1, [](Tlod& s) { s.cloaked = 1, s.alpha = 250; }, 5, 2, 1, 1},
+      {"cloaked near: the engines stay", 3000, 1, 1, [](Tlod& s) { s.cloaked = 1, s.alpha = 250; }, 5, 2, 1, 1},
+      {"closing while warping out: nothing", 1500, 10, 1, [](Tlod& s) { s.aistate = 6; }, 5, 2, 10, 1},
+      {"closing while bolting: nothing", 1500, 10, 1, [](Tlod& s) { s.aistate = 5; }, 5, 2, 10, 1},
+      {"closing cloaked all the same", 1500, 10, 1, [](Tlod& s) { s.cloaked = 1, s.alpha = 250; }, 4, 3, 3, 6},
+      {"targeted at exactly 1000", 1000, 1, 1, [](Tlod&) {}, 5, 2, 3, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    meritko = c.zoom;
+    at(*enemy, c.distance);
+    enemy->corepower = 10;
+    enemy->basemaxspeed = 6;
+    enemy->maxspeed = 1;
+    enemy->weaponpower = 5;
+    enemy->shieldpower = 2;
+    enemy->enginepower = c.engines;
+    enemy->warpcountdown = 100;
+    enemy->hascloak = 1;
+    enemy->cloaktimer = 500;
+    enemy->detecttime = 100;
+    c.set(*enemy);
+    decide(*enemy);
+    EXPECT_EQ(enemy->weaponpower, c.weapons);
+    EXPECT_EQ(enemy->shieldpower, c.shields);
+    EXPECT_EQ(enemy->enginepower, c.enginesafter);
+    EXPECT_DOUBLE_EQ(enemy->maxspeed, c.maxspeed);
     again();
   }
 }
