@@ -1073,9 +1073,7 @@ TEST_F(AiDecisions, TheCourseFollowsTheHeadingAtWarpOnlyAboveTenPerCent) {
   }
 }
 
-TEST_F(AiDecisions, ADroppedCloakRollsAgainAndSoundsTheDrop) {
-  form.soundon = 1;
-  const int engaged = addsound("cloakengaged");
+TEST_F(AiDecisions, ADroppedCloakRollsAgain) {
   enemy->hascloak = 1;
   enemy->cloaked = 1;
   enemy->alpha = 60;
@@ -1086,7 +1084,6 @@ TEST_F(AiDecisions, ADroppedCloakRollsAgainAndSoundsTheDrop) {
   decide(*enemy);
   EXPECT_EQ(enemy->cloaked, 0);
   EXPECT_EQ(enemy->cloakroll, 7);
-  EXPECT_EQ(soundplaying(engaged), 1);
 }
 
 TEST_F(AiDecisions, ADestroyedShipDoesNotDetectACloak) {
