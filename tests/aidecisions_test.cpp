@@ -307,6 +307,9 @@ TEST_F(AiDecisions, TheLastShipOfAWeakerSideRetreats) {
       {"not in open space", [](Tlod&, TForm1& f) { f.background = "nebula"; }, false},
       {"the enemy has escaped", [](Tlod&, TForm1& f) { f.enemyescaped = 1; }, false},
       {"target of a third side has no strength", [](Tlod&, TForm1&) { lode[1]->side = 3; }, false},
+      {"while following into warp", [](Tlod& s, TForm1&) { s.aistate = 7; }, false},
+      {"while ramming it may", [](Tlod& s, TForm1&) { s.aistate = 9; }, true},
+      {"fixed by the script", [](Tlod& s, TForm1&) { s.aifixed = 1; }, false},
   };
   const uint32_t seed = seedwhere([] { return Random(1000) + 1 == 50; });
   RandSeed(seed);
@@ -369,6 +372,8 @@ TEST_F(AiDecisions, EmptyTubesChangeTheWarheadAndReloadEverySlot) {
       {"no second type left", 1, 2, 0, false, 1, 3, 1, 1, 0},
       {"both stocks empty clear every slot", 1, 0, 0, false, 1, 1, 0, 0, 0},
       {"a loaded tube keeps everything", 1, 5, 2, true, 1, 5, 0, 0, 1},
+      {"to the second type with one left", 1, 5, 1, false, 2, 6, 1, 0, 0},
+      {"back to the first with one left", 2, 1, 0, false, 1, 1, 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -641,6 +646,26 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
        [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, lode[1]->revealed = 1; }, 1, 199},
       {"a tractor pulse on a multiple of 400",
        [](Tlod& s, TForm1&) { s.aitimer = 401, lode[1]->speed = 1; }, 1, 400},
+      {"ramming: no break off",
+       [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60, s.heading = 128, s.aistate = 9; }, 9, 199},
+      {"a planet on the way of a starbase",
+       [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y), s.classname = "SB"; }, 3,
+       199},
+      {"a planet on the way into warp",
+       [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y), s.aistate = 7; }, 7, 199},
+      {"a planet far enough",
+       [](Tlod& s, TForm1&) { s.collision = 1, s.radius = 10, s.planetx = int(s.x) + 1566, s.planety = int(s.y); }, 3,
+       199},
+      {"the class that fires cloaked is searched for even when revealed",
+       [](Tlod&, TForm1&) {
+         lode[1]->cloaked = 1, lode[1]->alpha = 90, lode[1]->revealed = 1;
+         lode[1]->classname = "Morthessk class BB-WS";
+       },
+       4, 199},
+      {"a faded target while warping out", [](Tlod& s, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, s.aistate = 6; },
+       6, 199},
+      {"a faded target: the script's state stands", [](Tlod& s, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, s.aifixed = 1; },
+       3, 199},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -715,4 +740,403 @@ TEST_F(AiDecisions, TheClassThatFiresCloakedFadesTenAStepAgainstTheRiseOfFour) {
   EXPECT_EQ(enemy->alpha, 2);
   decide(*enemy);
   EXPECT_EQ(enemy->alpha, 6);  // at 10 or less it no longer fades
+}
+
+TEST_F(AiDecisions, TheBookkeepingOfEveryCall) {
+  struct Case {
+    const char* name;
+    std::function<void(Tlod&)> set;
+    std::function<void(const Tlod&)> check;
+  } cases[] = {
+      {"negative hull and armour are clamped", [](Tlod& s) { s.hull = -5, s.armour = -3; },
+       [](const Tlod& s) { EXPECT_EQ(s.hull, 0); EXPECT_EQ(s.armour, 0); }},
+      {"the arrival counts down", [](Tlod& s) { s.arrival = 5; }, [](const Tlod& s) { EXPECT_EQ(s.arrival, 4); }},
+      {"not while at warp", [](Tlod& s) { s.arrival = 5, s.atwarp = 1, s.speed = 30; },
+       [](const Tlod& s) { EXPECT_EQ(s.arrival, 5); }},
+      {"a whole ship is released", [](Tlod& s) { s.held = 1; }, [](const Tlod& s) { EXPECT_EQ(s.held, 0); }},
+      {"not at ten per cent", [](Tlod& s) { s.held = 1, s.hull = 10 * s.hullpct; },
+       [](const Tlod& s) { EXPECT_EQ(s.held, 1); }},
+      {"not without engines", [](Tlod& s) { s.held = 1, s.enginedamage = 4; },
+       [](const Tlod& s) { EXPECT_EQ(s.held, 1); }},
+      {"a stalled warp drops out",
+       [](Tlod& s) { s.atwarp = s.pursuit = s.warpengaging = 1, s.speed = 19, s.maxspeed = 7, s.target = nullptr; },
+       [](const Tlod& s) {
+         EXPECT_EQ(s.atwarp, 0); EXPECT_EQ(s.pursuit, 0); EXPECT_EQ(s.warpengaging, 0);
+         EXPECT_DOUBLE_EQ(s.speed, 7);
+       }},
+      {"at warp speed it stays", [](Tlod& s) { s.atwarp = 1, s.speed = 20, s.target = nullptr; },
+       [](const Tlod& s) { EXPECT_EQ(s.atwarp, 1); EXPECT_DOUBLE_EQ(s.speed, 20); }},
+      {"a visible target is remembered", [](Tlod&) { lode[1]->alpha = 161, lode[1]->x = 11.5, lode[1]->y = 10.5; },
+       [](const Tlod& s) { EXPECT_EQ(s.lasttargetx, 12); EXPECT_EQ(s.lasttargety, 10); }},
+      {"a fading one is not", [](Tlod&) { lode[1]->alpha = 160, lode[1]->x = 10.5; },
+       [](const Tlod& s) { EXPECT_EQ(s.lasttargetx, 0); EXPECT_EQ(s.lasttargety, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set(*enemy);
+    decide(*enemy);
+    c.check(*enemy);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, ATargetWarmingUpItsWarpIsAttacked) {
+  struct Case {
+    const char* name;
+    std::function<void(Tlod&)> set;
+    int32_t state, timer;
+  } cases[] = {
+      {"warming up", [](Tlod&) {}, 1, 149},
+      {"already at warp", [](Tlod&) { lode[1]->atwarp = 1; }, 3, 199},
+      {"while warping out", [](Tlod& s) { s.aistate = 6; }, 6, 199},
+      {"while in a pursuit warp", [](Tlod& s) { s.aistate = 8; }, 8, 199},
+      {"following into warp is no exception", [](Tlod& s) { s.aistate = 7; }, 1, 149},
+      {"fixed by the script", [](Tlod& s) { s.aifixed = 1; }, 3, 199},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->warpengaging = 1;
+    c.set(*enemy);
+    decide(*enemy);
+    EXPECT_EQ(enemy->aistate, c.state);
+    EXPECT_EQ(enemy->aitimer, c.timer);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, ARunOutStateDrawsSubsystemStateTimerAndCloakRollInOrder) {
+  struct Case {
+    const char* name;
+    const char* classname;
+    int drawnstate;  // 3 + Random(2)
+    std::function<void(Tlod&)> set;
+    int32_t state;
+    bool system5;
+  } cases[] = {
+      {"the drawn state", "", 4, [](Tlod&) {}, 4, false},
+      {"the flagship aims at one system", "Endgame Sellamyr", 4, [](Tlod&) {}, 4, true},
+      {"so does the time ship", "Tesmarin class BB-TS", 4, [](Tlod&) {}, 4, true},
+      {"a weak front turns the shields", "", 4,
+       [](Tlod& s) { s.shieldpct[1] = s.shieldpct[4] = 10, s.shields[1] = 50, s.shields[4] = 1000; }, 3, false},
+      {"a weak rear too", "", 4,
+       [](Tlod& s) { s.shieldpct[1] = s.shieldpct[4] = 10, s.shields[1] = 1000, s.shields[4] = 50; }, 3, false},
+      {"not without a rear base", "", 4, [](Tlod& s) { s.shieldpct[1] = 10, s.shields[1] = 50; }, 4, false},
+      {"a crippled target is finished", "", 3, [](Tlod&) { lode[1]->hull = 100; }, 4, false},
+      {"a target just over ten per cent is not", "", 3, [](Tlod&) { lode[1]->hull = 101; }, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The stasis roll of the time ship comes first; the subsystem drawn is
+    // one the target's fit leaves alone.
+    const bool tesmarin = std::string(c.classname) == "Tesmarin class BB-TS";
+    const auto stasisroll = [&] {
+      if (tesmarin) Random(100), Random(500);
+    };
+    const uint32_t seed = seedwhere([&] {
+      stasisroll();
+      return Random(10) == 6 && 3 + Random(2) == c.drawnstate;
+    });
+    enemy->classname = c.classname;
+    c.set(*enemy);
+    enemy->aitimer = 0;
+    enemy->energy = 0;  // no stasis field, no reinforcement
+    RandSeed(seed);
+    decide(*enemy);
+    RandSeed(seed);
+    stasisroll();
+    Random(10);
+    Random(2);
+    const int timer = Random(300) + 150;
+    const int roll = Random(enemy->evasion);
+    EXPECT_EQ(enemy->targetsystem, c.system5 ? 5 : 6);
+    EXPECT_EQ(enemy->aistate, c.state);
+    EXPECT_EQ(enemy->aitimer, timer - 1);
+    EXPECT_EQ(enemy->cloakroll, roll);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, AFixedShipBackFromAvoidanceReturnsToItsSavedState) {
+  struct Case {
+    const char* name;
+    uint8_t fixed;
+    int32_t state, timer, after, timerafter;
+  } cases[] = {
+      {"back to the saved state", 1, 11, 0, 5, 299},
+      {"not before the timer runs out", 1, 11, 1, 11, 0},
+      {"only from avoidance", 1, 4, 0, 4, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enemy->aifixed = c.fixed;
+    enemy->aistate = c.state;
+    enemy->aitimer = c.timer;
+    enemy->aisaved = 5;
+    decide(*enemy);
+    EXPECT_EQ(enemy->aistate, c.after);
+    EXPECT_EQ(enemy->aitimer, c.timerafter);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, TheSubsystemChoiceFitsWhatTheTargetHas) {
+  struct Case {
+    const char* name;
+    uint8_t chosen;
+    bool torpedoes, pulses, beams, cloak;
+    const char* classname;
+    uint8_t fitted;
+  } cases[] = {
+      {"torpedoes there", 1, true, false, false, false, "", 1},
+      {"no torpedoes: the pulses", 1, false, true, false, false, "", 2},
+      {"nothing: falls through to the engines", 1, false, false, false, false, "", 4},
+      {"a starbase has no engines", 1, false, false, false, false, "SB", 5},
+      {"nor a turret", 4, true, true, true, false, "TU", 5},
+      {"pulses there", 2, false, true, false, false, "", 2},
+      {"no pulses: the beams", 2, false, false, true, false, "", 3},
+      {"no beams: the engines", 3, true, true, false, false, "", 4},
+      {"no cloak to aim at", 9, true, true, true, false, "", 0},
+      {"a cloak to aim at", 9, true, true, true, true, "", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->torpedobanks[3].present = c.torpedoes;
+    player->pulsebanks[4].present = c.pulses;
+    player->hasbeams = c.beams;
+    player->hascloak = c.cloak;
+    player->classname = c.classname;
+    enemy->targetsystem = c.chosen;
+    decide(*enemy);
+    EXPECT_EQ(enemy->targetsystem, c.fitted);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, ACloakedShipBreaksAwayNearAndAttacksWhenTimeRunsShort) {
+  struct Case {
+    const char* name;
+    double distance;
+    int32_t cloaktimer, detecttime;
+    std::function<void(Tlod&)> set;
+    int32_t state, timer, cloaktimerafter;
+    uint8_t revealed;
+  } cases[] = {
+      {"near with time left: away", 200, 50, 100, [](Tlod&) {}, 2, 5, 49, 0},
+      {"near, 45 left: the state stands", 200, 46, 100, [](Tlod&) {}, 3, 199, 45, 0},
+      {"time runs short: attack", 200, 31, 100, [](Tlod&) {}, 1, 50, 30, 0},
+      {"time short, fixed: attack all the same", 200, 31, 100, [](Tlod& s) { s.aifixed = 1; }, 1, 50, 30, 0},
+      {"far: attack", 3000, 50, 100, [](Tlod&) {}, 1, 50, 49, 0},
+      {"far and fixed: the state stands", 3000, 50, 100, [](Tlod& s) { s.aifixed = 1; }, 3, 199, 49, 0},
+      {"near and fixed: no break", 200, 50, 100, [](Tlod& s) { s.aifixed = 1; }, 3, 199, 49, 0},
+      {"the target warming up: no break", 200, 50, 100, [](Tlod&) { lode[1]->warpengaging = 1; }, 1, 149, 49, 0},
+      {"following into warp: nothing", 200, 31, 100, [](Tlod& s) { s.aistate = 7; }, 7, 199, 30, 0},
+      {"no target: the timer alone", 200, 31, 100, [](Tlod& s) { s.target = nullptr; }, 1, 50, 30, 0},
+      {"no target, time left: nothing", 3000, 50, 100, [](Tlod& s) { s.target = nullptr; }, 3, 199, 49, 0},
+      {"nobody can detect it: at most 60 left", 3000, 500, 0, [](Tlod&) {}, 1, 50, 60, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enemy->hascloak = 1;
+    enemy->cloaked = 1;
+    enemy->revealed = 1;
+    enemy->alpha = 60;
+    enemy->cloaktimer = c.cloaktimer;
+    enemy->detecttime = c.detecttime;
+    at(*enemy, c.distance);
+    c.set(*enemy);
+    decide(*enemy);
+    EXPECT_EQ(enemy->cloaked, 1);
+    EXPECT_EQ(enemy->aistate, c.state);
+    EXPECT_EQ(enemy->aitimer, c.timer);
+    EXPECT_EQ(enemy->cloaktimer, c.cloaktimerafter);
+    EXPECT_EQ(enemy->revealed, c.revealed);
+    EXPECT_EQ(enemy->alpha, 56);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, AComputerShipFollowsItsTargetIntoWarp) {
+  struct Case {
+    const char* name;
+    std::function<void(Tlod&, TForm1&)> set;
+    bool follows;
+  } cases[] = {
+      {"strong enough", [](Tlod&, TForm1&) {}, true},
+      {"too weak", [](Tlod&, TForm1& f) { f.sidestrength[2] = 1000; }, false},
+      {"too weak, but of race 5", [](Tlod& s, TForm1& f) { f.sidestrength[2] = 1000, s.race = 5; }, true},
+      {"too weak, but of race 6", [](Tlod& s, TForm1& f) { f.sidestrength[2] = 1000, s.race = 6; }, true},
+      {"the player's warp cannot be followed yet", [](Tlod&, TForm1&) { lode[1]->warpfollow = 1; }, false},
+      {"a computer ship's always can",
+       [this](Tlod& s, TForm1&) {
+         Tlod& ally = addship(1, lode[1]->x, lode[1]->y);
+         ally.atwarp = 1, ally.heading = 77;
+         s.target = &lode[3];
+       },
+       true},
+      {"while warping out", [](Tlod& s, TForm1&) { s.aistate = 6; }, false},
+      {"while ramming it may", [](Tlod& s, TForm1&) { s.aistate = 9; }, true},
+      {"hull at ten per cent", [](Tlod& s, TForm1&) { s.hull = 10 * s.hullpct; }, false},
+      {"a transport", [](Tlod& s, TForm1&) { s.classname = "TR"; }, false},
+      {"fixed by the script", [](Tlod& s, TForm1&) { s.aifixed = 1; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.sidestrength[2] = 1001;
+    player->atwarp = 1;
+    player->warpfollow = 2;
+    player->heading = 77;
+    c.set(*enemy, form);
+    decide(*enemy);
+    EXPECT_EQ(enemy->pursuit, c.follows ? 1 : 0);
+    if (c.follows) {
+      EXPECT_EQ(enemy->warpcourse, 77);
+      EXPECT_EQ(enemy->pursuitcountdown, 70);
+      EXPECT_EQ(enemy->aistate, 7);
+      EXPECT_EQ(enemy->aitimer, 9999);
+    }
+    again();
+  }
+}
+
+TEST_F(AiDecisions, TheTractorIsPulsedAndReleasedByTheTimer) {
+  struct Case {
+    const char* name;
+    int32_t timer;
+    double targetspeed;
+    uint8_t blocked, tractoron, fixed;
+    int32_t state;
+    uint8_t key;
+  } cases[] = {
+      {"a pulse at 400", 401, 1, 0, 0, 0, 1, 1},
+      {"at 800 too", 801, 1, 0, 0, 0, 1, 1},
+      {"not at 399", 400, 1, 0, 0, 0, 3, 0},
+      {"not at a standing target", 401, 0, 0, 0, 0, 3, 0},
+      {"not behind a planet", 401, 1, 1, 0, 0, 3, 0},
+      {"not when fixed", 401, 1, 0, 0, 1, 3, 0},
+      {"released when the timer reaches 0", 1, 0, 0, 1, 0, 3, 1},
+      {"a fixed ship releases too", 1, 0, 0, 1, 1, 3, 1},
+      {"held before that", 2, 0, 0, 1, 0, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enemy->aitimer = c.timer;
+    enemy->tractorkey = 1;
+    player->speed = c.targetspeed;
+    enemy->blocked = c.blocked;
+    enemy->tractoron = c.tractoron;
+    enemy->aifixed = c.fixed;
+    decide(*enemy);
+    EXPECT_EQ(enemy->aistate, c.state);
+    EXPECT_EQ(enemy->tractorkey, c.key);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, AReinforcementNeedsEnergyAndAWorkingFacing) {
+  struct Case {
+    const char* name;
+    int32_t energy;
+    uint8_t damage;
+    bool reinforced;
+  } cases[] = {
+      {"enough energy", 101, 2, true},
+      {"100 is not enough", 100, 2, false},
+      {"a broken facing", 101, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int s = 1; s <= 4; ++s) enemy->shieldpct[s] = 10, enemy->shields[s] = 1000;
+    enemy->shields[3] = 40;
+    enemy->shielddamage[3] = c.damage;
+    enemy->energy = c.energy;
+    enemy->aitimer = 101;
+    decide(*enemy);
+    EXPECT_DOUBLE_EQ(enemy->shields[3], c.reinforced ? 540 : 40);
+    EXPECT_EQ(enemy->energy, c.reinforced ? c.energy - 50 : c.energy);
+    again();
+  }
+}
+
+TEST_F(AiDecisions, TheCourseFollowsTheHeadingAtWarpOnlyAboveTenPerCent) {
+  for (double hull : {100.0, 10.0}) {
+    SCOPED_TRACE(hull);
+    sethull(*enemy, hull);
+    enemy->atwarp = 1;
+    enemy->speed = 30;
+    enemy->heading = 20;
+    enemy->course = 9;
+    enemy->target = nullptr;
+    decide(*enemy);
+    EXPECT_EQ(enemy->course, hull > 10 ? 20 : 9);
+    EXPECT_EQ(enemy->heading, 20) << "no drift at warp";
+    again();
+  }
+}
+
+TEST_F(AiDecisions, ADroppedCloakRollsAgain) {
+  enemy->hascloak = 1;
+  enemy->cloaked = 1;
+  enemy->alpha = 60;
+  enemy->cloaktimer = 1;
+  enemy->detecttime = 100;
+  const uint32_t seed = seedwhere([] { return Random(20) == 7; });
+  RandSeed(seed);
+  decide(*enemy);
+  EXPECT_EQ(enemy->cloaked, 0);
+  EXPECT_EQ(enemy->cloakroll, 7);
+}
+
+TEST_F(AiDecisions, ADestroyedShipDoesNotDetectACloak) {
+  Tlod& wreck = addship(1, 0, 0);
+  player->sensorrating = 40;
+  wreck.sensorrating = 80;
+  wreck.hull = 0;
+  enemy->hascloak = 1;
+  enemy->alpha = 250;
+  enemy->cloakroll = 1;
+  decide(*enemy);
+  EXPECT_EQ(enemy->cloaked, 1);
+  EXPECT_EQ(enemy->detecttime, 1800);
+}
+
+TEST_F(AiDecisions, ThePowerPostureKeepsOutOfWarpsAndCloaksAndScalesWithTheZoom) {
+  struct Case {
+    const char* name;
+    double distance;
+    uint8_t engines, zoom;
+    std::function<void(Tlod&)> set;
+    uint8_t weapons, shields, enginesafter;
+    double maxspeed;
+  } cases[] = {
+      {"cruise at zoom 2", 2500, 1, 2, [](Tlod&) {}, 0, 0, 10, 8},
+      {"near at zoom 2", 1500, 1, 2, [](Tlod&) {}, 5, 2, 3, 6},
+      {"cloaked far: no cruise", 5000, 1, 1, [](Tlod& s) { s.cloaked = 1, s.alpha = 250; }, 5, 2, 1, 1},
+      {"cloaked near: the engines stay", 3000, 1, 1, [](Tlod& s) { s.cloaked = 1, s.alpha = 250; }, 5, 2, 1, 1},
+      {"closing while warping out: nothing", 1500, 10, 1, [](Tlod& s) { s.aistate = 6; }, 5, 2, 10, 1},
+      {"closing while bolting: nothing", 1500, 10, 1, [](Tlod& s) { s.aistate = 5; }, 5, 2, 10, 1},
+      {"closing cloaked all the same", 1500, 10, 1, [](Tlod& s) { s.cloaked = 1, s.alpha = 250; }, 4, 3, 3, 6},
+      {"targeted at exactly 1000", 1000, 1, 1, [](Tlod&) {}, 5, 2, 3, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    meritko = c.zoom;
+    at(*enemy, c.distance);
+    enemy->corepower = 10;
+    enemy->basemaxspeed = 6;
+    enemy->maxspeed = 1;
+    enemy->weaponpower = 5;
+    enemy->shieldpower = 2;
+    enemy->enginepower = c.engines;
+    enemy->warpcountdown = 100;
+    enemy->hascloak = 1;
+    enemy->cloaktimer = 500;
+    enemy->detecttime = 100;
+    c.set(*enemy);
+    decide(*enemy);
+    EXPECT_EQ(enemy->weaponpower, c.weapons);
+    EXPECT_EQ(enemy->shieldpower, c.shields);
+    EXPECT_EQ(enemy->enginepower, c.enginesafter);
+    EXPECT_DOUBLE_EQ(enemy->maxspeed, c.maxspeed);
+    again();
+  }
 }
