@@ -322,6 +322,18 @@ TEST_F(AiWarp, FollowingIntoWarpEndsWithTheTargetOrChasesItWhenItTurns) {
   }
 }
 
+TEST_F(AiWarp, AShipAtTenPointThreePerCentHullStillTakesUpThePursuitWarp) {
+  // Rounded it is 10, but the chase asks for the real per cent above 10.
+  facing(2000);
+  sethull(*ai, 10.3);
+  ai->heading = ai->warpcourse = 192;
+  ai->aistate = 7;
+  ai->atwarp = ai->pursuit = 1;
+  player->atwarp = 1;
+  fly();
+  EXPECT_EQ(ai->aistate, 8);
+}
+
 TEST_F(AiWarp, APursuitWarpDropsOutNearTheTargetOrTheWarpPointOrWhenTooFar) {
   struct Row {
     const char* name;
