@@ -2,6 +2,7 @@
 // and the final steps of every call.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -158,16 +159,20 @@ TEST_F(AiStates, SearchGoneAvoidWaypointAndBoltSteerOncePerCall) {
     uint8_t collision;
     int turn;
     double speed;
+    int z = 1;
   };
   const std::vector<Row> rows = {
       {"search far", 4, 2000, 0, 4, 6},
       {"search near flies straight", 4, 900, 0, 0, 6},
+      {"search at zoom 2 is near only within 500", 4, 900, 0, 4, 6, 2},
       {"avoid: turns away from the planet", 11, 2000, 1, -4, 6},
       {"avoid without a collision", 11, 2000, 0, 0, 6},
       {"waypoint far", 12, 2000, 0, 4, 6},
       {"waypoint near", 12, 900, 0, 0, 6},
+      {"waypoint at zoom 2 is near only within 500", 12, 900, 0, 4, 6, 2},
   };
   for (const Row& row : rows) {
+    meritko = static_cast<uint8_t>(row.z);
     ai->heading = 0;
     ai->aistate = row.state;
     ai->collision = row.collision;
@@ -186,7 +191,24 @@ TEST_F(AiStates, SearchGoneAvoidWaypointAndBoltSteerOncePerCall) {
       EXPECT_NEAR(c.beta, 40, 0.5) << row.name;  // the waypoint stands for the target
     }
   }
-  // A planet on the left is avoided to the right.
+  meritko = 1;
+  // A planet on the left is avoided to the right, but not one within a unit
+  // of dead ahead.
+  struct Side {
+    double angle;
+    int turn;
+  };
+  for (const Side& side : std::vector<Side>{{200, 4}, {254.9, 4}, {255.5, 0}}) {
+    ai->heading = 0;
+    ai->aistate = 11;
+    ai->collision = 1;
+    const double a = side.angle * std::acos(-1.0) / 128;
+    ai->planetx = Round(ai->x + std::cos(a) * 100000);
+    ai->planety = Round(ai->y + std::sin(a) * 100000);
+    ASSERT_NEAR(relativeangle(*ai, ai->planetx, ai->planety), side.angle, 0.05);
+    fly();
+    EXPECT_EQ(static_cast<int8_t>(ai->heading), side.turn) << "planet at " << side.angle;
+  }
   ai->heading = 0;
   ai->aistate = 11;
   ai->collision = 1;

@@ -141,6 +141,48 @@ TEST_F(AiWarp, AWarpOutOnAScriptedCourseComparesBytesAndMayStopShortOfIt) {
   EXPECT_EQ(ai->hitbearing, -240);  // the flash turned with every turn
 }
 
+TEST_F(AiWarp, AWarpOutTurnsAwayUntilThreeCallsAreLeftAndADestroyedShipStopsDead) {
+  struct Row {
+    int countdown;
+    uint8_t heading;
+  };
+  // The player lies at 28 off the bow: the ship turns left, away from it.
+  for (const Row& row : std::vector<Row>{{5, 96}, {4, 100}}) {
+    again();
+    facing(2000);
+    ai->heading = 100;
+    ai->aistate = 6;
+    ai->warpengaging = 1;
+    ai->warpcountdown = row.countdown;
+    fly();
+    EXPECT_EQ(ai->heading, row.heading) << "countdown " << row.countdown;
+  }
+  // Destroyed at warp: no crippled spin-down, it stops where it is.
+  again();
+  facing(2000);
+  ai->aistate = 6;
+  ai->atwarp = ai->warpengaging = 1;
+  ai->speed = 40;
+  ai->hull = 0;
+  fly();
+  EXPECT_EQ(ai->atwarp, 0);
+  EXPECT_EQ(ai->speed, 0);
+  EXPECT_EQ(ai->heading, 128);
+}
+
+TEST_F(AiWarp, OnlyThePlayerIsToldThatItIsFollowed) {
+  facing(2000);
+  Tlod& ally = addship(1, player->x - 1000, player->y);  // dead ahead of the AI ship
+  ally.atwarp = 1;
+  ai->target = &lode[3];
+  ai->aistate = 7;
+  ai->pursuit = 1;
+  ai->pursuitcountdown = 2;
+  fly();
+  EXPECT_EQ(ai->atwarp, 1);
+  EXPECT_EQ(newmessage, "");
+}
+
 TEST_F(AiWarp, AShipThatWarpsOutIsLostPast50000OverZoomAndOnlyAnEnemyEscapes) {
   struct Row {
     const char* name;
@@ -234,15 +276,18 @@ TEST_F(AiWarp, FollowingIntoWarpEndsWithTheTargetOrChasesItWhenItTurns) {
     const char* classname;
     int state, timer;
     double speed;
+    uint8_t pursuit;
   };
   const std::vector<Row> rows = {
-      {"target ahead at warp", 2000, 128, 1, 1000, "", 7, 10000, 50},
-      {"near it: its real pace", 400, 128, 1, 1000, "", 7, 10000, 3},
-      {"target out of warp", 2000, 128, 0, 1000, "", 3, 150, 6},
-      {"target dead", 2000, 128, 1, 0, "", 3, 150, 6},
-      {"target turned: pursuit warp", 2000, 192, 1, 1000, "", 8, 10000, 6},
-      {"turned at 40000/z", 20000, 192, 1, 1000, "", 3, 150, 6},
-      {"turned, a transport", 2000, 192, 1, 1000, "TR", 3, 150, 6},
+      {"target ahead at warp", 2000, 128, 1, 1000, "", 7, 10000, 50, 1},
+      {"target at 32 is still ahead", 2000, 96, 1, 1000, "", 7, 10000, 50, 1},
+      {"near it: its real pace", 400, 128, 1, 1000, "", 7, 10000, 3, 1},
+      {"target out of warp", 2000, 128, 0, 1000, "", 3, 150, 6, 0},
+      {"target dead: the chase flag stays", 2000, 128, 1, 0, "", 3, 150, 6, 1},
+      {"target turned: pursuit warp", 2000, 192, 1, 1000, "", 8, 10000, 6, 1},
+      {"turned inside 40000/z", 19999, 192, 1, 1000, "", 8, 10000, 6, 1},
+      {"turned at 40000/z", 20000, 192, 1, 1000, "", 3, 150, 6, 0},
+      {"turned, a transport", 2000, 192, 1, 1000, "TR", 3, 150, 6, 0},
   };
   for (const Row& row : rows) {
     again();
@@ -260,10 +305,11 @@ TEST_F(AiWarp, FollowingIntoWarpEndsWithTheTargetOrChasesItWhenItTurns) {
     EXPECT_EQ(ai->aistate, row.state) << row.name;
     EXPECT_EQ(ai->aitimer, row.timer) << row.name;
     EXPECT_EQ(ai->speed, row.speed) << row.name;
+    EXPECT_EQ(ai->pursuit, row.pursuit) << row.name;
     if (row.state == 3) {
       EXPECT_EQ(ai->atwarp, 0) << row.name;
     }
-    if (row.state == 8) {
+    if (row.state == 8 && row.distance == 2000) {
       // The new chase starts in the same call: course to where the target
       // was, a fresh count of 70 already counted once.
       EXPECT_EQ(ai->warpcourse, 128) << row.name;
@@ -274,6 +320,18 @@ TEST_F(AiWarp, FollowingIntoWarpEndsWithTheTargetOrChasesItWhenItTurns) {
       EXPECT_EQ(ai->heading, 188) << row.name;
     }
   }
+}
+
+TEST_F(AiWarp, AShipAtTenPointThreePerCentHullStillTakesUpThePursuitWarp) {
+  // Rounded it is 10, but the chase asks for the real per cent above 10.
+  facing(2000);
+  sethull(*ai, 10.3);
+  ai->heading = ai->warpcourse = 192;
+  ai->aistate = 7;
+  ai->atwarp = ai->pursuit = 1;
+  player->atwarp = 1;
+  fly();
+  EXPECT_EQ(ai->aistate, 8);
 }
 
 TEST_F(AiWarp, APursuitWarpDropsOutNearTheTargetOrTheWarpPointOrWhenTooFar) {
@@ -328,8 +386,10 @@ TEST_F(AiWarp, TheWarpChasesTurnToTheirCourseWithoutTheHitFlash) {
       {"follow: no wrap-around, the long way up", 7, 4, 10, 250, 5, 30},
       {"follow: snaps within the turn rate", 7, 4, 0, 6, 2, 6},
       {"follow: snaps at a high rate", 7, 6, 100, 105, 1, 105},
+      {"follow: a full turn off does not snap", 7, 4, 10, 18, 1, 14},
       {"pursuit: straight on", 8, 4, 0, 40, 10, 40},
       {"pursuit: the shorter way through 0", 8, 4, 10, 250, 3, 250},
+      {"pursuit: half round turns up", 8, 4, 0, 128, 1, 4},
       {"pursuit: snaps below 4", 8, 6, 0, 3, 1, 3},
       {"pursuit: rate 6 cancels 5 short", 8, 6, 0, 5, 20, 0},
       {"pursuit: rate 8 stays 5 off", 8, 8, 100, 113, 20, 108},
@@ -341,9 +401,12 @@ TEST_F(AiWarp, TheWarpChasesTurnToTheirCourseWithoutTheHitFlash) {
     ai->heading = row.heading;
     ai->warpcourse = row.course;
     ai->aistate = row.state;
+    ai->speed = 1;
     for (int n = 0; n < row.calls; ++n) fly();
     EXPECT_EQ(ai->heading, row.result) << row.name;
     EXPECT_EQ(ai->hitbearing, 0) << row.name;
+    // Out of warp the pursuit holds its top speed; the follow leaves it.
+    EXPECT_EQ(ai->speed, row.state == 8 ? ai->maxspeed : 1) << row.name;
   }
 }
 
