@@ -194,7 +194,7 @@ struct TForm1 : PictureLists,
   void lodai(Tlod& ship, int32_t index);
   void aidecisions(Tlod& ship, AiCall& call);
   void aimanoeuvre(Tlod& ship, AiCall& call);
-  // Parts of the decisions (combat/aidecisions.cpp, combat/aicloak.cpp).
+  // The decisions, step by step (combat/aidecisions.cpp, combat/aicloak.cpp).
   void aifirerhythm(Tlod& ship);
   void aistasis(Tlod& ship);
   void aiwarps(Tlod& ship, const AiCall& call);

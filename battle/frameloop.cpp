@@ -139,10 +139,7 @@ void TForm1::runningtick() {
   creatorframerate();
   canvasrelease();
   drawmapobjects();
-  if (p.trailage[1] < 200 || p.trailage[2] < 200 || p.trailage[3] < 200)
-    p.revealed = 1;
-  else if (p.cloaked == 1 && p.detecttime > 0)
-    p.revealed = 0;
+  revealbyleaks(p);
   if (noenemyships == 0)
     for (int i = 1; i <= lodecount; ++i) {
       Tlod* s = lode[i];

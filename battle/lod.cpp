@@ -23,3 +23,16 @@ void placefighter(Tlod& carrier, int j, Tlod* fighter) {
   carrier.fighters[j] = fighter;
   delete old;
 }
+
+bool leaking(const Tlod& s) {
+  for (int r = 1; r <= 3; ++r)
+    if (s.trailage[r] < 200) return true;
+  return false;
+}
+
+void revealbyleaks(Tlod& s) {
+  if (leaking(s))
+    s.revealed = 1;
+  else if (s.cloaked == 1 && s.detecttime > 0)
+    s.revealed = 0;
+}

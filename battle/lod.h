@@ -236,6 +236,11 @@ inline Tlod* targetship(const Tlod& ship) { return targetship(ship.target); }
 inline double hullpercent(const Tlod& s) { return s.hullpct != 0 ? s.hull / s.hullpct : 0; }
 inline double armourpercent(const Tlod& s) { return s.armourpct != 0 ? s.armour / s.armourpct : 0; }
 
+// A damage trail still smoking gives a cloaked ship away; once none smokes, a
+// cloaked ship the enemy has not found yet hides again.
+bool leaking(const Tlod& s);
+void revealbyleaks(Tlod& s);
+
 // Puts a new fighter object into carrier slot j (1..20); the object the slot
 // held before is destroyed.
 void placefighter(Tlod& carrier, int j, Tlod* fighter);

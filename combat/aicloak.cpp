@@ -9,14 +9,7 @@
 
 namespace {
 
-bool leaking(const Tlod& ship) {
-  for (int r = 1; r <= 3; ++r)
-    if (ship.trailage[r] < 200) return true;
-  return false;
-}
-
 bool warpstate(int32_t state) { return state >= 6 && state <= 8; }
-bool fragileclass(const Tlod& ship) { return ship.classname == "SB" || ship.classname == "TU"; }
 
 void setpower(Tlod& ship, uint8_t weapons, uint8_t shields, uint8_t engines) {
   ship.weaponpower = weapons;
@@ -63,10 +56,7 @@ void TForm1::aicloak(Tlod& ship, const AiCall& call) {
   // A fade: one step a call.
   if (ship.cloaked == 1 && ship.alpha > 5) ship.alpha -= 4;
   if (ship.cloaked == 0 && ship.alpha < 250) ship.alpha += 4;
-  if (leaking(ship))
-    ship.revealed = 1;
-  else if (ship.cloaked == 1 && ship.detecttime > 0)
-    ship.revealed = 0;
+  revealbyleaks(ship);
 }
 
 // Far off the engines take all the power; nearer the weapons, the most when
@@ -75,7 +65,7 @@ void TForm1::aipower(Tlod& ship, const AiCall& call) {
   const Tlod* t = call.target;
   const double d = call.distance, z = meritko;
   const bool free = ship.aistate != 5 && !warpstate(ship.aistate);
-  const bool open = !fragileclass(ship) && ship.cloaked == 0 && free;
+  const bool open = !classin(ship, {"SB", "TU"}) && ship.cloaked == 0 && free;
   if (t && d > 4000 / z && open) {
     setpower(ship, 0, 0, ship.corepower);
     ship.maxspeed = ship.basemaxspeed + 4 / z;
