@@ -179,9 +179,10 @@ struct TForm1 : PictureLists,
   void updateshields(Tlod& ship);
   void damagecontrol(Tlod& ship);
 
-  // Tractor beam, warp drive and the nearest-enemy search (combat/tractorwarp.cpp).
+  // Tractor beam and warp drive (combat/tractorwarp.cpp).
   void updatetractor(Tlod& ship);
   void updatewarp(Tlod& ship);
+  // The nearest living ship of another side becomes the target (combat/nearestenemy.cpp).
   void nejblizsinepritel(Tlod& ship);
 
   // Fighter launch (combat/fighterlaunch.cpp).

@@ -1,6 +1,5 @@
 #include "app/form.h"
 
-// Not built yet: tractor beam, warp drive and the nearest-enemy search.
+// Not built yet: tractor beam and warp drive.
 void TForm1::updatetractor(Tlod&) {}
 void TForm1::updatewarp(Tlod&) {}
-void TForm1::nejblizsinepritel(Tlod&) {}
