@@ -115,7 +115,9 @@ void TForm1::shipdefaults(Tlod& s, int k) {
   s.escort = s.classname == "SB" ? 1 : 0;
   s.freepower = 0;
   s.rechargeperiod = 900 + 50 * k;
-  s.shieldregen = 40 - 2 * k;
+  // From ship 20 on the formula reaches 0 and below: such a ship would regain
+  // shields every tick. Keep ship 19's interval as the shortest.
+  s.shieldregen = std::max(2, 40 - 2 * k);
   s.energyregen = 1000;
   s.hullregen = 100;
   s.exploding = 1;
