@@ -147,6 +147,17 @@ TEST_F(Pulses, AVolleyFiresTheHighestChargedCellOfEveryEmitter) {
   EXPECT_EQ(bank().reload[1][3], 2 * 100.0 / 900);  // fired, then the tick's recharge
 }
 
+TEST_F(Pulses, AnAbsentBankFiresNothingButItsCellsRechargeAndFly) {
+  arm(*player, 1, 2);
+  bank().present = 0;
+  flying(1, player->x, player->y + 100, 0);
+  player->firepulse = 1;
+  run();
+  EXPECT_EQ(bank().inflight[2][1], 0);
+  EXPECT_DOUBLE_EQ(bank().shotx[1][1], player->x + 10);
+  EXPECT_DOUBLE_EQ(bank().reload[1][1], 2 * 100.0 / 900);
+}
+
 TEST_F(Pulses, ABrokenEmitterNeitherFiresNorRecharges) {
   arm(*player, 1, 3);
   bank().damage[1] = 9;  // capped to 4 first
@@ -171,6 +182,33 @@ TEST_F(Pulses, AHitTakesThreeTimesTheShotDamageOffTheShieldFacingIt) {
   EXPECT_EQ(player->pulsehits, 1);
   EXPECT_EQ(player->hitsonme, 0);
   EXPECT_EQ(enemy->hitkind, 2);
+}
+
+TEST_F(Pulses, TheHitReachIsTheRadiusPlusAMarginOfTheZoom) {
+  struct Row {
+    int zoom;
+    double distance;
+    bool hit;
+  };
+  const std::vector<Row> rows = {{1, 45.4, true}, {1, 45.5, false}, {2, 32, true},
+                                 {2, 33, false},  {4, 26, true},    {4, 27, false}};
+  for (const Row& row : rows) {
+    again();
+    meritko = static_cast<uint8_t>(row.zoom);
+    flying(1, enemy->x - row.distance, enemy->y, 128);
+    run();
+    EXPECT_EQ(shieldsum(*enemy) < 400, row.hit) << row.distance << " at zoom " << row.zoom;
+  }
+  meritko = 1;
+}
+
+TEST_F(Pulses, AHitOnTheCloakFirerShowsIt) {
+  enemy->classname = "Morthessk class BB-WS";
+  enemy->alpha = 100;
+  flying(1, enemy->x - 30, enemy->y, 0);
+  run();
+  EXPECT_EQ(enemy->alpha, 200);
+  EXPECT_EQ(enemy->shields[4], 85);  // its shields count while cloaked
 }
 
 TEST_F(Pulses, OnlyTheCurrentTargetCanBeHit) {
@@ -265,6 +303,21 @@ TEST_F(Pulses, TheLeadLooksAheadAtMost150Ticks) {
     double ahead = 150 * row.speed / row.enginedamage;
     int expected = static_cast<int>(std::lround(std::atan2(ahead, 200) * 128 / std::numbers::pi));
     EXPECT_EQ(bank().shotheading[1][1], expected) << row.name;
+  }
+}
+
+TEST_F(Pulses, AtWarpTheLeadCountsTheFasterShot) {
+  // A target crossing 300 pixels ahead: the slower shot must aim farther ahead.
+  for (uint8_t warp : {0, 1}) {
+    again();
+    enemy->x = player->x + 300;
+    enemy->course = 64;
+    enemy->speed = 4;
+    bank().shotspeed = 20;
+    player->atwarp = warp;
+    player->firepulse = 1;
+    run();
+    EXPECT_EQ(bank().shotheading[1][1], warp ? 3 : 9) << "warp " << int(warp);
   }
 }
 
