@@ -9,6 +9,7 @@
 
 #include "combat/messagelog.h"
 #include "commandfixture.h"
+#include "shotcount.h"
 #include "platform/gamemath.h"
 #include "platform/surface.h"
 
@@ -59,12 +60,7 @@ class Pulses : public Commands {
     form.updatepulses(s);
   }
   void run() { run(*player); }
-  int inflight(int k = 1) {
-    int n = 0;
-    for (int j = 1; j <= 12; ++j)
-      for (int r = 1; r <= 5; ++r) n += bank(k).inflight[j][r];
-    return n;
-  }
+  int inflight(int k = 1) { return shotsinflight(bank(k)); }
   // Cell [1, 1] of bank k spent, its shot in flight at (x, y) along heading h.
   void flying(int k, double x, double y, uint8_t h) {
     pulsebank& b = bank(k);
@@ -74,6 +70,15 @@ class Pulses : public Commands {
     b.shotx[1][1] = x;
     b.shoty[1][1] = y;
     b.shotheading[1][1] = h;
+  }
+  // A fresh start with the enemy 300 pixels ahead crossing downwards at 4
+  // pixels a tick, and shots of 20.
+  void crossing() {
+    again();
+    enemy->x = player->x + 300;
+    enemy->course = 64;
+    enemy->speed = 4;
+    bank().shotspeed = 20;
   }
   static double shieldsum(const Tlod& s) { return s.shields[1] + s.shields[2] + s.shields[3] + s.shields[4]; }
 };
@@ -307,13 +312,9 @@ TEST_F(Pulses, TheLeadLooksAheadAtMost150Ticks) {
 }
 
 TEST_F(Pulses, AtWarpTheLeadCountsTheFasterShot) {
-  // A target crossing 300 pixels ahead: the slower shot must aim farther ahead.
+  // The slower shot must aim farther ahead.
   for (uint8_t warp : {0, 1}) {
-    again();
-    enemy->x = player->x + 300;
-    enemy->course = 64;
-    enemy->speed = 4;
-    bank().shotspeed = 20;
+    crossing();
     player->atwarp = warp;
     player->firepulse = 1;
     run();
@@ -323,12 +324,8 @@ TEST_F(Pulses, AtWarpTheLeadCountsTheFasterShot) {
 
 TEST_F(Pulses, ALedShotMeetsACrossingTargetAndAShotAlongTheArcMissesIt) {
   for (uint8_t aim : {0, 1}) {
-    again();
-    enemy->x = player->x + 300;
+    crossing();
     enemy->radius = 5;
-    enemy->course = 64;
-    enemy->speed = 4;
-    bank().shotspeed = 20;
     player->pulseaim = aim;
     player->firepulse = 1;
     run();
