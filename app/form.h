@@ -153,6 +153,8 @@ struct TForm1 : PictureLists,
   void missionclock();
   void panelframe(Tlod& player);
   bool heldbystasis(const Tlod& ship) const;
+  // The stasis field on the ship's side, whatever its class: shots hang in it.
+  bool sideinstasis(const Tlod& ship) const;
   void creatorframerate();
 
   // The bearing to the target and the weapon arcs (combat/weaponarcs.cpp).
@@ -170,6 +172,7 @@ struct TForm1 : PictureLists,
 
   // Pulse weapons (combat/pulses.cpp).
   void updatepulses(Tlod& ship);
+  void flypulse(Tlod& ship, int k, int j, int r);
 
   // Beam weapons and the energy bolt (combat/beams.cpp).
   void updatebeams(Tlod& ship);

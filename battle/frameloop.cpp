@@ -30,12 +30,13 @@ bool hasbolt(const Tlod& s) { return isbioship(s) || s.classname == "Dholvanek m
 
 }  // namespace
 
-bool TForm1::heldbystasis(const Tlod& s) const {
-  if (s.classname == timeship) return false;
+bool TForm1::sideinstasis(const Tlod& s) const {
   if (s.side == 1) return stasis1 != 0;
   if (s.side == 2) return stasis2 != 0;
   return true;
 }
+
+bool TForm1::heldbystasis(const Tlod& s) const { return s.classname != timeship && sideinstasis(s); }
 
 void TForm1::fightersequence(Tlod& f, int j) {
   bool held = heldbystasis(f);

@@ -232,6 +232,10 @@ struct Tlod {
 inline Tlod* targetship(Tlod** slot) { return slot && *slot && (*slot)->docked == 0 ? *slot : nullptr; }
 inline Tlod* targetship(const Tlod& ship) { return targetship(ship.target); }
 
+// A damaged engine divides the distance moved by its state; an object that
+// never had one set up moves as if intact.
+inline double enginedivisor(const Tlod& ship) { return ship.enginedamage == 0 ? 1 : ship.enginedamage; }
+
 // Per cent of the set-up values; a zero base reads as 0 per cent.
 inline double hullpercent(const Tlod& s) { return s.hullpct != 0 ? s.hull / s.hullpct : 0; }
 inline double armourpercent(const Tlod& s) { return s.armourpct != 0 ? s.armour / s.armourpct : 0; }

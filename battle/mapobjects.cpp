@@ -32,6 +32,13 @@ bool validkind(int kind) { return kind >= 1 && kind <= mlhovinykinds; }
 const char* mlhovinybase(int kind) { return validkind(kind) ? kinds[kind].base : ""; }
 bool mlhovinysolid(int kind) { return validkind(kind) && kinds[kind].solid; }
 
+bool MapObjectState::planetwithin(double x, double y, double reach) const {
+  for (int m = 1; m <= mlhovinykinds; ++m)
+    if (mlhovinysolid(m) && mlhovinypresent[m] == 1 && Round(pointdistance(x, y, mlhovinyx[m], mlhovinyy[m])) <= reach)
+      return true;
+  return false;
+}
+
 void TForm1::clearmapobjects() {
   mlhovinycount = 0;
   for (int k = 1; k <= mlhovinykinds; ++k) {

@@ -13,6 +13,10 @@ struct MapObjectState {
   uint8_t mlhovinylist[mlhovinykinds + 1] = {};  // kinds on the map, 1..count
   uint8_t mlhovinyimages = 0;  // pictures in ImageListNebulae, three per object
   uint8_t scriptmlhoviny = 0;
+
+  // A solid planet on the map whose centre lies within reach of the point
+  // (the distance rounded): it absorbs a shot there.
+  bool planetwithin(double x, double y, double reach) const;
 };
 
 // Picture base name of kind 1..21 ("" for any other number); the zoom-2 and

@@ -41,10 +41,6 @@ void shiftshots(Tlod& ship, double dx, double dy) {
   });
 }
 
-// A damaged engine divides the distance moved by its state; an object that
-// never had one set up moves as if intact.
-double enginedivisor(const Tlod& ship) { return ship.enginedamage == 0 ? 1 : ship.enginedamage; }
-
 void move(Tlod& ship, double divisor) {
   ship.x += bytecos(ship.course) * ship.speed / divisor;
   ship.y += bytesin(ship.course) * ship.speed / divisor;

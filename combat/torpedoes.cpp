@@ -24,9 +24,6 @@ bool alongheading(int picture) {
 }
 constexpr int fasthoming = 59;
 
-// The planets that absorb torpedoes.
-constexpr int absorbing[] = {6, 7, 8, 9, 12, 13, 14, 15, 16, 17};
-
 bool working(const torpedobank& b, int j) { return b.damage[j] != 3 && b.damage[j] != 4; }
 int launchers(const torpedobank& b) { return b.launchers < 12 ? b.launchers : 12; }
 int tubes(const torpedobank& b, int j) { return b.tubes[j] < 5 ? b.tubes[j] : 5; }
@@ -45,14 +42,6 @@ double turntowards(double h, double c) {
   return 256 - c + h < c - h ? -1 : 1;
 }
 
-// A side's stasis stops the spin of every ship on it, the class that makes
-// the field included.
-bool sideheld(const TForm1& form, const Tlod& s) {
-  if (s.side == 1) return form.stasis1 != 0;
-  if (s.side == 2) return form.stasis2 != 0;
-  return true;
-}
-
 }  // namespace
 
 void TForm1::updatetorpedoes(Tlod& ship) {
@@ -64,14 +53,7 @@ void TForm1::updatetorpedoes(Tlod& ship) {
   const bool targetalive = alive(target);
   const double range = 4000.0 / meritko;
   const double distance = target ? pointdistance(ship.x, ship.y, target->x, target->y) : 0;
-  // The visibility alternatives of the fire gate; the fourth lets a visible
-  // target be fired at from a cloaked ship of the cloak-firing class.
-  bool seen3 = false, seen4 = false;
-  if (target) {
-    seen3 = (target->alpha > 50 && ship.alpha > 50) || (target->revealed == 1 && ship.alpha > 50) ||
-            (ship.alpha > 50 && cloakfiring(*target));
-    seen4 = seen3 || (target->alpha > 50 && cloakfiring(ship));
-  }
+  const Sighting seen = target ? sighting(ship, *target) : Sighting{};
   int n = ship.torpedoammo[ship.torpedotype];
 
   for (int k = 1; k <= 4; ++k) {
@@ -79,11 +61,11 @@ void TForm1::updatetorpedoes(Tlod& ship) {
     for (int j = 1; j <= launchers(bank); ++j)
       if (bank.damage[j] > 4) bank.damage[j] = 4;
     auto gate = [&](uint8_t order) {
-      return order == 1 && ship.inarc[k] == 1 && targetalive && distance <= range && seen4;
+      return order == 1 && ship.inarc[k] == 1 && targetalive && distance <= range && seen.fire;
     };
     auto messages = [&](uint8_t order) {
       if (!player || order != 1 || !targetalive) return;
-      if (ship.inarc[k] == 1 && seen3 && distance > range)
+      if (ship.inarc[k] == 1 && seen.report && distance > range)
         postmessage("We are not in range to fire torpedoes", MessageTest::full);
       if (target->alpha > 50 && ship.alpha > 50 && ship.blocked == 1)
         postmessage("They are behind the planet, sir", MessageTest::none);
@@ -113,7 +95,7 @@ void TForm1::updatetorpedoes(Tlod& ship) {
       }
     }
     for (int j = 1; j <= launchers(bank); ++j) {
-      if (!sideheld(*this, ship)) bank.spin = byteangle(bank.spin + 12);
+      if (!sideinstasis(ship)) bank.spin = byteangle(bank.spin + 12);
       for (int r = tubes(bank, j); r >= 1; --r) flytorpedo(ship, k, j, r, frozen);
     }
   }
@@ -197,9 +179,7 @@ void TForm1::flytorpedo(Tlod& ship, int k, int j, int r, bool frozen) {
     if (heading > 255) heading -= 256;
     if (heading < 0) heading += 256;
 
-    for (int m : absorbing)
-      if (mlhovinypresent[m] == 1 && Round(pointdistance(x, y, mlhovinyx[m], mlhovinyy[m])) <= 512.0 / meritko)
-        bank.inflight[j][r] = 0;
+    if (planetwithin(x, y, 512.0 / meritko)) bank.inflight[j][r] = 0;
 
     for (int i = 1; i <= lodecount; ++i) {
       Tlod* escort = lode[i];

@@ -33,6 +33,14 @@ double bearingsin(double px, double py, double qx, double qy) {
   return 256 - b;
 }
 
+Sighting sighting(const Tlod& ship, const Tlod& target) {
+  Sighting s;
+  s.report = (target.alpha > 50 && ship.alpha > 50) || (target.revealed == 1 && ship.alpha > 50) ||
+             (ship.alpha > 50 && target.classname == cloakfirer);
+  s.fire = s.report || (target.alpha > 50 && ship.classname == cloakfirer);
+  return s;
+}
+
 void TForm1::prepoctitarget(Tlod& ship) {
   for (int k = 1; k <= 4; ++k) ship.inarc[k] = ship.arcdiffa[k] = ship.arcdiffb[k] = 0;
   if (const Tlod* t = targetship(ship)) {

@@ -23,7 +23,7 @@ struct Start {
 // The player's ship stands still (no keys); its two escorts and the enemy
 // carrier are flown by the AI. Type 1 carries interceptors.
 TEST_F(GeneratedBattle, ACarrierLaunchesAndBothSidesTakeHits) {
-  BattleRunner r({{2, 2, 2}, {1}, {}, 7});
+  BattleRunner r({{2, 2, 2}, {1}, {}, 8});
   KeyScript keys = KeyScript::parse("1 RETURN");
   TForm1& form = r.form();
   Start start[5];

@@ -10,6 +10,7 @@
 #include "combat/messagelog.h"
 #include "combat/weaponarcs.h"
 #include "commandfixture.h"
+#include "shotcount.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ class Torpedoes : public Commands {
     form.updatetorpedoes(s);
   }
   void run() { run(*player); }
-  int inflight(int k = 1) {
-    int n = 0;
-    for (int j = 1; j <= 12; ++j)
-      for (int r = 1; r <= 5; ++r) n += bank(k).inflight[j][r];
-    return n;
-  }
+  int inflight(int k = 1) { return shotsinflight(bank(k)); }
   // Launcher 1 of bank k with a torpedo in flight at (x, y) along heading h.
   void flying(int k, double x, double y, double h) {
     torpedobank& b = bank(k);
