@@ -88,6 +88,19 @@ TEST_F(Tractor, ARequestEngagesOnlyWhenEveryConditionHolds) {
   }
 }
 
+TEST_F(Tractor, TheBeamHumsFromTheMomentItEngages) {
+  form.soundon = 1;
+  const int hum = addsound("tractor");
+  player->energy = 10;
+  request();
+  EXPECT_EQ(soundplaying(hum), 0) << "refused";
+  player->energy = 500;
+  request();
+  EXPECT_EQ(soundplaying(hum), 1);
+  request();
+  EXPECT_EQ(soundplaying(hum), 1) << "a release plays nothing";
+}
+
 TEST_F(Tractor, ACrippledTargetIsHeldAndKeepsItsSpeedAtZeroOnRelease) {
   struct Case {
     const char* name;

@@ -84,4 +84,31 @@ TEST_F(TractorWarpBattle, ABeamHoldsTheWarpSpinUpWhereItStands) {
   EXPECT_EQ(player.warpcountdown, 77);
 }
 
+TEST_F(TractorWarpBattle, TheEndOfTickHoldStopsTheShipTheBeamCaught) {
+  BattleRunner& r = start({{0}, {1, 1}, {1}, 5});
+  r.step(KeyScript::parse("1 RETURN"));
+  Tlod& player = *lode[1];
+  Tlod& holder = *lode[2];
+  Tlod& other = *lode[3];
+  for (Tlod* s : {&holder, &other}) {
+    s->aioff = 1;
+    s->x = player.x + 300;
+    s->y = player.y;
+  }
+  holder.target = &lode[1];
+  holder.tractorkey = 1;
+  run(r, "", 1);
+  holder.tractorkey = 0;
+  ASSERT_EQ(tractorheld(holder), &player);
+  // A new target while the beam does not run (at warp): the hold stays on
+  // the ship caught until the beam runs again and lets go.
+  holder.target = &lode[3];
+  holder.atwarp = 1;
+  player.speed = 5;
+  other.speed = 3;
+  run(r, "", 1);
+  EXPECT_EQ(player.speed, 0);
+  EXPECT_EQ(other.speed, 3);
+}
+
 }  // namespace
