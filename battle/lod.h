@@ -100,8 +100,8 @@ struct Tlod {
   uint8_t tractoron = 0;
   uint8_t tractordamage = 0;
   int32_t tractorx = 0, tractory = 0;
-  // The ship the beam caught and the slot it was caught through: the beam
-  // holds that ship only while the target slot still names it.
+  // The ship the beam caught and the slot it was caught through; the beam
+  // lets go of it once the target slot names another.
   Tlod** tractorslot = nullptr;
   Tlod* tractortarget = nullptr;
   int32_t energy = 0;
