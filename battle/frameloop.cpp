@@ -8,6 +8,7 @@
 #include "battle/framedraw.h"
 #include "battle/frametrace.h"
 #include "battle/lod.h"
+#include "combat/tractorwarp.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
@@ -181,7 +182,7 @@ void TForm1::runningtick() {
     Tlod* s = lode[i];
     if (!s || s->tractoron != 1) continue;
     anytractor = true;
-    if (Tlod* t = targetship(*s)) t->speed = 0;
+    if (Tlod* t = tractorheld(*s)) t->speed = 0;
   }
   if (!anytractor) soundstop(soundfind("tractor"));
 

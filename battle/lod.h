@@ -100,6 +100,10 @@ struct Tlod {
   uint8_t tractoron = 0;
   uint8_t tractordamage = 0;
   int32_t tractorx = 0, tractory = 0;
+  // The ship the beam caught and the slot it was caught through; the beam
+  // lets go of it once the target slot names another.
+  Tlod** tractorslot = nullptr;
+  Tlod* tractortarget = nullptr;
   int32_t energy = 0;
   int32_t maxenergy = 0;
   double energypct = 0;

@@ -4,6 +4,7 @@
 #include "battle/classnames.h"
 #include "battle/lod.h"
 #include "combat/ai.h"
+#include "combat/tractorwarp.h"
 #include "platform/gamemath.h"
 #include "platform/sound.h"
 
@@ -48,7 +49,9 @@ void TForm1::aicloak(Tlod& ship, const AiCall& call) {
     ship.cloaked = 1;
     ship.revealed = 0;
     ship.cloaktimer = Random(800) + 100;
-    if (ship.tractoron == 1) ship.tractorkey = 1;
+    // Let go at once: a toggle request would be cleared by the tractor
+    // orders later in this same call.
+    if (ship.tractoron == 1) releasetractor(ship);
     if (soundon == 1) soundstop(soundfind("tractor"));
     ship.detecttime = cloakdetecttime(ship, true);
     playersound("cloakdisengaged", -soundattenuation);
