@@ -119,6 +119,23 @@ TEST_F(Beams, OneEmitterStartsATickTheLowestReadyOne) {
   EXPECT_EQ(player->beamfiring[5], 1);
 }
 
+TEST_F(Beams, AFiringSmallEmitterDoesNotTakeTheNextTicksStart) {
+  // 100 drains 2.5 a tick and stays above 100 - 5 for a while after its start.
+  arm(*player, 1, 100);
+  arm(*player, 2, 100);
+  player->firebeams = 1;
+  player->targetsystem = 3;
+  tick(*player);
+  tick(*player);
+  EXPECT_EQ(player->beamfiring[2], 1);
+  // Both firing: nothing starts, so the impact point is not picked anew.
+  RandSeed(5);
+  const int first = Random(1 << 30);
+  RandSeed(5);
+  tick(*player);
+  EXPECT_EQ(Random(1 << 30), first);
+}
+
 TEST(BeamArcs, SectorsIncludeTheirBoundsAndUnknownCodesCoverAll) {
   struct Row {
     const char* name;
@@ -150,6 +167,7 @@ TEST_F(Beams, ATargetOnASectorBoundaryLiesInBothSectors) {
       {"rb 32, code of sectors 1 and 2", 224, 1, true},  {"rb 32, code of sectors 2 and 3", 224, 7, true},
       {"rb 32, code of sectors 3 and 4", 224, 2, false}, {"rb 64, code of sectors 3 and 4", 192, 2, true},
       {"rb 64, code of sectors 5 and 6", 192, 3, false}, {"rb 96, code of sectors 4 and 5", 160, 6, true},
+      {"rb 32, code of sectors 1 and 8", 224, 8, true},  {"rb 64, code of sectors 1 and 2", 192, 1, true},
   };
   for (const Row& r : rows) {
     again();
@@ -274,6 +292,7 @@ TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
   }
 }
 
+// Without its bound the march would never end and this call never return.
 TEST_F(Beams, TheMarchEndsBesideASmallTargetItNeverReaches) {
   // Half a unit off the rounded bearing, 3000 pixels out: the line passes it
   // 37 pixels away.
