@@ -167,7 +167,9 @@ void TForm1::updatebeams(Tlod& s) {
     if (s.firebeams == 1 && alive(v) && d <= range() && seen(s, *v)) {
       if (player) delayfirebeams = keyrepeat;
       // One start a tick for the whole ship: the lowest-numbered emitter
-      // ready with the target in its arc.
+      // ready with the target in its arc. One still firing is not ready,
+      // however full: a small one would otherwise take every start and pick
+      // a new impact point mid-shot.
       for (int i = 1; i <= emitters(s) && s.beamstart == 1; ++i) {
         if (s.beamfiring[i] == 1 || s.beamcharge[i] <= s.beamcapacity[i] - 5 || !working(s, i) ||
             !beamarccovers(s.beamarc[i], rb))

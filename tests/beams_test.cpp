@@ -484,7 +484,6 @@ TEST_F(Bolt, AKillEndsItAndItRechargesFromThen) {
 TEST_F(Bolt, ItEndsBelowTenAndMissesWhatIsBehind) {
   form.updatelightning(*player);
   enemy->x = player->x - 200;  // behind: the walk runs ahead to the edge
-  enemy->shields[2] = enemy->shields[3] = 100;
   player->firebeams = 0;
   int ticks = 1;
   while (player->bolt == 1 && ticks < 200) {
@@ -493,7 +492,8 @@ TEST_F(Bolt, ItEndsBelowTenAndMissesWhatIsBehind) {
   }
   EXPECT_EQ(ticks, 80);  // 800 less 10 a tick is below 10 on the 80th
   EXPECT_DOUBLE_EQ(player->beamcharge[1], 1.6);
-  for (int k = 1; k <= 4; ++k) EXPECT_LE(enemy->shields[k], 100);
+  EXPECT_EQ(enemy->shields[1], 100);  // the facing towards the bolt ship now
+  EXPECT_EQ(enemy->armour, 100);
   EXPECT_EQ(enemy->hull, 1000);
 }
 
