@@ -14,6 +14,8 @@ inline const char* const cloakfirer = "Morthessk class BB-WS";
 inline const char* const piercingflagship = "Endgame Sellamyr";
 // No beams, no tractor beam; fires the energy bolt.
 inline const char* const bioship = "Species Ulveth Bioship";
+// Fires its beams in a colour of its own.
+inline const char* const othranidestroyer = "Othrani Destroyer";
 // Rams its target when badly hit.
 inline const char* const ramfighter = "Fighter class DD-ES";
 // The two that keep their heading when crippled.

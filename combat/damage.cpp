@@ -204,7 +204,7 @@ const char* hitsound(uint8_t hitkind) {
   return nullptr;
 }
 
-void beamhit(const Tlod& s, Tlod& v, double c, double remaining, double r) {
+void beamhit(const Tlod& s, Tlod& v, double c, bool lastpass, double r) {
   int f = shieldfacing(r);
   if (f == 0) return;
   const bool cloakfiring = isclass(v, cloakfirer);
@@ -218,7 +218,7 @@ void beamhit(const Tlod& s, Tlod& v, double c, double remaining, double r) {
       v.hull -= tick;
     } else {
       v.hull -= c / 80;
-      if (tick >= remaining) damagesubsystems(s, v);
+      if (lastpass) damagesubsystems(s, v);
     }
   }
   for (int k = 1; k <= 4; ++k)
@@ -227,9 +227,9 @@ void beamhit(const Tlod& s, Tlod& v, double c, double remaining, double r) {
   if (v.hull < 0) v.hull = 0;
 }
 
-void bolthit(const Tlod& s, Tlod& v, double r) {
+bool bolthit(const Tlod& s, Tlod& v, double r) {
   int f = shieldfacing(r);
-  if (f == 0) return;
+  if (f == 0) return false;
   if (v.shields[f] > 0) {
     v.shields[f] -= 400;
   } else if (v.armour > 0) {
@@ -238,7 +238,9 @@ void bolthit(const Tlod& s, Tlod& v, double r) {
     v.hull -= 400;
     damagesubsystems(s, v);
   }
-  if (v.hull < 0) v.hull = 0;
+  if (v.hull >= 0) return false;
+  v.hull = 0;
+  return true;
 }
 
 void ramhit(Tlod& v, double damage, double r) {

@@ -43,11 +43,13 @@ void applyshothit(const Tlod& s, Tlod& v, const ShotHit& hit, int effectslevel);
 // The sound of a flash of this kind, or nullptr.
 const char* hitsound(uint8_t hitkind);
 
-// Beam cascade for one firing emitter of capacity c whose charge is now
-// remaining (already drained by c/40 this tick).
-void beamhit(const Tlod& s, Tlod& v, double c, double remaining, double r);
-// Energy bolt: 400 off the first layer still up.
-void bolthit(const Tlod& s, Tlod& v, double r);
+// Beam cascade for one firing emitter of capacity c, already drained by c/40
+// for this pass. lastpass: the drain has spent the charge, so the shot ends
+// now; an aimed beam rolls for subsystems on that pass only, once a shot.
+void beamhit(const Tlod& s, Tlod& v, double c, bool lastpass, double r);
+// Energy bolt: 400 off the first layer still up. True when it took the hull
+// below 0 (left at 0), which ends the bolt.
+bool bolthit(const Tlod& s, Tlod& v, double r);
 // A ramming ship's damage on its target; the rammer's own end is the AI's.
 void ramhit(Tlod& v, double damage, double r);
 

@@ -255,23 +255,23 @@ TEST(PulseCascade, NeverPiercesAndTheStasisClassGetsNoShieldException) {
 TEST(BeamCascade, EachLayerLosesItsOwnShareAndNothingStaysBelowZero) {
   Pair p;
   p.v->shields[1] = 10;
-  beamhit(*p.s, *p.v, 800, 500, 0);  // 20 a tick: the shield breaks
+  beamhit(*p.s, *p.v, 800, false, 0);  // 20 a tick: the shield breaks
   EXPECT_EQ(p.v->shields[1], 0);
   EXPECT_EQ(p.v->armour, 80);
   p.v->armour = 5;
-  beamhit(*p.s, *p.v, 800, 500, 0);  // no overflow: the hull loses its own 20
+  beamhit(*p.s, *p.v, 800, false, 0);  // no overflow: the hull loses its own 20
   EXPECT_EQ(p.v->armour, 0);
   EXPECT_EQ(p.v->hull, 980);
-  beamhit(*p.s, *p.v, 800, 500, 0);
+  beamhit(*p.s, *p.v, 800, false, 0);
   EXPECT_EQ(p.v->hull, 960);
   p.v->hull = 5;
-  beamhit(*p.s, *p.v, 800, 500, 0);
+  beamhit(*p.s, *p.v, 800, false, 0);
   EXPECT_EQ(p.v->hull, 0);
   p.v->shields[2] = 50;
-  beamhit(*p.s, *p.v, 800, 500, 64);
+  beamhit(*p.s, *p.v, 800, false, 64);
   EXPECT_EQ(p.v->shields[2], 30);
   p.v->alpha = 200;  // below 250 alpha the shields let the beam through
-  beamhit(*p.s, *p.v, 800, 500, 64);
+  beamhit(*p.s, *p.v, 800, false, 64);
   EXPECT_EQ(p.v->shields[2], 30);
 }
 
@@ -280,25 +280,37 @@ TEST(BeamCascade, AnAimedBeamHalvesTheHullShareAndRollsOnItsLastTick) {
   p.v->shields[1] = 0;
   p.v->armour = 0;
   p.s->targetsystem = 1;
-  beamhit(*p.s, *p.v, 800, 500, 0);
+  beamhit(*p.s, *p.v, 800, false, 0);
   EXPECT_EQ(p.v->hull, 990);
   EXPECT_EQ(launcherstates(*p.v), 0);  // no roll before the last tick
-  beamhit(*p.s, *p.v, 800, 20, 0);
+  beamhit(*p.s, *p.v, 800, true, 0);
   EXPECT_EQ(launcherstates(*p.v), 4);
+}
+
+TEST(BeamCascade, AnUnaimedBeamNeverRollsEvenOnItsLastTick) {
+  Pair p;
+  p.v->shields[1] = 0;
+  p.v->armour = 0;
+  beamhit(*p.s, *p.v, 800, true, 0);
+  EXPECT_EQ(p.v->hull, 980);
+  EXPECT_EQ(launcherstates(*p.v), 0);
 }
 
 TEST(BoltCascade, FourHundredOffTheFirstLayerUp) {
   Pair p;
-  bolthit(*p.s, *p.v, 0);
+  EXPECT_FALSE(bolthit(*p.s, *p.v, 0));
   EXPECT_EQ(p.v->shields[1], -300);
-  bolthit(*p.s, *p.v, 0);
+  EXPECT_FALSE(bolthit(*p.s, *p.v, 0));
   EXPECT_EQ(p.v->armour, -300);
-  bolthit(*p.s, *p.v, 0);
+  EXPECT_FALSE(bolthit(*p.s, *p.v, 0));
   EXPECT_EQ(p.v->hull, 600);
-  p.v->hull = 100;
-  bolthit(*p.s, *p.v, 0);
+  p.v->hull = 400;
+  EXPECT_FALSE(bolthit(*p.s, *p.v, 0));  // exactly 0 is not below it
   EXPECT_EQ(p.v->hull, 0);
-  bolthit(*p.s, *p.v, 32);  // no facing: nothing
+  p.v->hull = 100;
+  EXPECT_TRUE(bolthit(*p.s, *p.v, 0));
+  EXPECT_EQ(p.v->hull, 0);
+  EXPECT_FALSE(bolthit(*p.s, *p.v, 32));  // no facing: nothing
   EXPECT_EQ(p.v->shields[2], 100);
 }
 

@@ -1,0 +1,526 @@
+// Beam emitters and the energy bolt on a hand-made pair of ships: the
+// player's ship at the view's centre and an enemy 200 pixels to its right,
+// both heading 0, the enemy's shields and armour at 100.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "combat/beamarcs.h"
+#include "combat/messagelog.h"
+#include "commandfixture.h"
+#include "drawtest.h"
+#include "platform/gamemath.h"
+
+namespace {
+
+constexpr TColor yellow = rgbcolor(255, 255, 0);
+TColor shown(TColor c) { return from565(to565(c)); }  // as the 16-bit surface stores it
+
+class Beams : public Commands {
+ protected:
+  void SetUp() override {
+    Commands::SetUp();
+    drawinitialize(1024, 768);
+    prepare();
+  }
+  void prepare() {
+    surfacefill(0);
+    surfacecanvas() = TCanvas{};
+    for (Tlod* s : {player, enemy}) {
+      s->radius = 20;
+      s->armour = 100;
+      s->rechargeperiod = 800;
+      for (int k = 1; k <= 4; ++k) s->shields[k] = 100;
+    }
+  }
+  void again() {
+    restart();
+    prepare();
+  }
+  // Emitter i, full, covering every sector unless told otherwise.
+  void arm(Tlod& s, int i, int capacity = 400, int arc = 25) {
+    s.hasbeams = 1;
+    s.beamcount = std::max(s.beamcount, i);
+    s.beamcapacity[i] = capacity;
+    s.beamcharge[i] = capacity;
+    s.beamdamage[i] = 1;
+    s.beamarc[i] = static_cast<uint8_t>(arc);
+  }
+  // One tick of the beams as the frame loop calls them.
+  void tick(Tlod& s) {
+    s.beamstart = 1;
+    s.firstpass = 1;
+    form.updatebeams(s);
+    s.firstpass = 0;
+    form.updatebeams(s);
+  }
+  void bare(Tlod& v) {
+    v.armour = 0;
+    for (int k = 1; k <= 4; ++k) v.shields[k] = 0;
+  }
+  TColor pixel(int x, int y) const { return from565(surfacepixels()[y * surfacewidth() + x]); }
+};
+
+int launcherstates(const Tlod& v) {
+  int sum = 0;
+  for (int k = 1; k <= 4; ++k)
+    for (int j = 1; j <= 12; ++j) sum += v.torpedobanks[k].damage[j];
+  return sum;
+}
+
+}  // namespace
+
+TEST_F(Beams, AFullShotDrainsTenATickForFortyOneTicksAndRollsOnce) {
+  arm(*player, 1);
+  player->targetsystem = 1;  // launchers: half the hull share and a roll at the end
+  bare(*enemy);
+  player->firebeams = 1;
+  std::vector<int> firing, rolled;
+  for (int t = 1; t <= 60; ++t) {
+    const double charge = player->beamcharge[1], hull = enemy->hull;
+    const int states = launcherstates(*enemy);
+    tick(*player);
+    if (player->beamfiring[1] == 1) {
+      EXPECT_EQ(player->beamcharge[1], charge - 10) << "tick " << t;
+    }
+    if (enemy->hull < hull) {
+      firing.push_back(t);
+      EXPECT_EQ(enemy->hull, hull - 5) << "tick " << t;
+    }
+    if (launcherstates(*enemy) != states) rolled.push_back(t);
+  }
+  EXPECT_EQ(firing.size(), 41u);
+  EXPECT_EQ(firing.back(), 41);
+  EXPECT_EQ(rolled, std::vector<int>{41});
+  // At 79.5 % hull the roll lands X + 4 = 6 launcher hits.
+  EXPECT_EQ(launcherstates(*enemy), 6);
+  // Spent, then recharging by 400 / 800 in each of the two calls.
+  EXPECT_EQ(player->beamfiring[1], 0);
+  EXPECT_DOUBLE_EQ(player->beamcharge[1], 20);
+}
+
+TEST_F(Beams, OneEmitterStartsATickTheLowestReadyOne) {
+  for (int i = 1; i <= 4; ++i) arm(*player, i);
+  player->beamdamage[1] = 3;  // not functional: never starts
+  player->beamcharge[2] = 395;  // not above 400 - 5
+  player->beamarc[3] = 2;     // sectors 3 and 4: the enemy is ahead
+  player->firebeams = 1;
+  tick(*player);
+  EXPECT_EQ(player->beamfiring[4], 1);
+  EXPECT_EQ(player->beamfiring[1] + player->beamfiring[2] + player->beamfiring[3], 0);
+  player->beamcharge[2] = 396;
+  arm(*player, 5);
+  tick(*player);
+  EXPECT_EQ(player->beamfiring[2], 1);
+  EXPECT_EQ(player->beamfiring[5], 0);  // its turn comes a tick later
+  tick(*player);
+  EXPECT_EQ(player->beamfiring[5], 1);
+}
+
+TEST_F(Beams, AFiringSmallEmitterDoesNotTakeTheNextTicksStart) {
+  // 100 drains 2.5 a tick and stays above 100 - 5 for a while after its start.
+  arm(*player, 1, 100);
+  arm(*player, 2, 100);
+  player->firebeams = 1;
+  player->targetsystem = 3;
+  tick(*player);
+  tick(*player);
+  EXPECT_EQ(player->beamfiring[2], 1);
+  // Both firing: nothing starts, so the impact point is not picked anew.
+  RandSeed(5);
+  const int first = Random(1 << 30);
+  RandSeed(5);
+  tick(*player);
+  EXPECT_EQ(Random(1 << 30), first);
+}
+
+TEST(BeamArcs, SectorsIncludeTheirBoundsAndUnknownCodesCoverAll) {
+  struct Row {
+    const char* name;
+    int code;
+    double rb;
+    bool covers;
+  };
+  const std::vector<Row> rows = {
+      {"fore code inside", 1, 10, true},         {"fore code on its far bound", 1, 64, true},
+      {"fore code past it", 1, 64.01, false},    {"aft code on the bound it shares", 2, 64, true},
+      {"code 4 wraps past 256", 4, 255.5, true}, {"code 4 misses the beam", 4, 100, false},
+      {"code 26 skips the bow", 26, 10, false},  {"code 26 broadside", 26, 200, true},
+      {"code 0 fires anywhere", 0, 100, true},   {"code 27 fires anywhere", 27, 300 - 256, true},
+  };
+  for (const Row& r : rows) EXPECT_EQ(beamarccovers(r.code, r.rb), r.covers) << r.name;
+  EXPECT_TRUE(beamarcallows(20, 3));
+  EXPECT_FALSE(beamarcallows(20, 2));
+  EXPECT_FALSE(beamarcallows(25, 9));
+}
+
+TEST_F(Beams, ATargetOnASectorBoundaryLiesInBothSectors) {
+  struct Row {
+    const char* name;
+    uint8_t heading;  // the enemy dead right at bearing 0: rb = 256 - heading
+    int code;
+    bool starts;
+  };
+  const std::vector<Row> rows = {
+      {"rb 32, code of sectors 1 and 2", 224, 1, true},  {"rb 32, code of sectors 2 and 3", 224, 7, true},
+      {"rb 32, code of sectors 3 and 4", 224, 2, false}, {"rb 64, code of sectors 3 and 4", 192, 2, true},
+      {"rb 64, code of sectors 5 and 6", 192, 3, false}, {"rb 96, code of sectors 4 and 5", 160, 6, true},
+      {"rb 32, code of sectors 1 and 8", 224, 8, true},  {"rb 64, code of sectors 1 and 2", 192, 1, true},
+  };
+  for (const Row& r : rows) {
+    again();
+    arm(*player, 1, 400, r.code);
+    player->heading = r.heading;
+    player->firebeams = 1;
+    tick(*player);
+    EXPECT_EQ(player->beamfiring[1], r.starts ? 1 : 0) << r.name;
+  }
+}
+
+TEST_F(Beams, TheLineEndsAtTheShieldBubbleOrAtThePointHit) {
+  // The emitter at the ship's centre (512, 384), the enemy's centre at
+  // (712, 384) and its bubble's near side at 692.
+  struct Row {
+    const char* name;
+    double shield;
+    uint8_t alpha;
+    uint8_t targetsystem;
+    std::vector<std::pair<int, int>> lit, dark;
+  };
+  const std::vector<Row> rows = {
+      {"shield up: to the bubble", 100, 255, 0, {{600, 384}, {690, 384}}, {{700, 384}}},
+      {"shield down: to the centre", 0, 255, 0, {{600, 384}, {700, 384}, {710, 384}}, {}},
+      {"a hidden target's shield does not stop it", 100, 200, 0, {{700, 384}}, {}},
+      {"shield up at alpha 250: no line at all", 100, 250, 0, {}, {{600, 384}, {690, 384}}},
+      // Every beam emitter of the enemy 30 pixels below its centre.
+      {"shield down, aimed at the beams", 0, 255, 3, {{612, 399}}, {{612, 384}}},
+  };
+  for (const Row& r : rows) {
+    again();
+    arm(*player, 1);
+    for (int i = 1; i <= 20; ++i) enemy->beamangle[i] = 64, enemy->beamradius[i] = 30;
+    for (int k = 1; k <= 4; ++k) enemy->shields[k] = r.shield;
+    enemy->alpha = r.alpha;
+    enemy->revealed = 1;
+    player->targetsystem = r.targetsystem;
+    player->firebeams = 1;
+    tick(*player);
+    for (auto [x, y] : r.lit) EXPECT_EQ(pixel(x, y), shown(yellow)) << r.name << " at " << x << "," << y;
+    for (auto [x, y] : r.dark) EXPECT_EQ(pixel(x, y), 0u) << r.name << " at " << x << "," << y;
+  }
+}
+
+TEST_F(Beams, ColoursFollowTheRaceTheTwoClassesAndTheZoom) {
+  struct Row {
+    const char* name;
+    int race;
+    const char* classname;
+    double shield;
+    uint8_t zoom;
+    TColor outer, inner;  // the outer line shows one row off the inner one
+  };
+  const TColor skyblue = rgbcolor(0, 128, 255);
+  const std::vector<Row> rows = {
+      {"race 1", 1, "", 100, 1, rgbcolor(255, 0, 0), yellow},
+      {"race 1 at zoom 4: a thin inner line only", 1, "", 100, 4, rgbcolor(255, 102, 0), rgbcolor(255, 102, 0)},
+      {"race 6 on a shield", 6, "", 100, 1, skyblue, rgbcolor(255, 255, 255)},
+      {"race 6 on the hull", 6, "", 0, 1, rgbcolor(0, 0, 255), rgbcolor(255, 255, 255)},
+      {"race 9 stays yellow", 9, "", 100, 2, yellow, yellow},
+      {"the stasis class", 1, "Tesmarin class BB-TS", 100, 1, rgbcolor(210, 0, 255), rgbcolor(210, 0, 255)},
+      {"the destroyer class", 3, "Othrani Destroyer", 0, 1, skyblue, skyblue},
+  };
+  for (const Row& r : rows) {
+    again();
+    meritko = r.zoom;
+    arm(*player, 1);
+    player->race = static_cast<uint8_t>(r.race);
+    player->classname = r.classname;
+    for (int k = 1; k <= 4; ++k) enemy->shields[k] = r.shield;
+    player->firebeams = 1;
+    tick(*player);
+    EXPECT_EQ(pixel(600, 384), shown(r.inner)) << r.name;
+    // A pen of 3 straddles the line, one of 2 lies below it.
+    EXPECT_EQ(pixel(600, 383), r.zoom == 1 ? shown(r.outer) : 0u) << r.name;
+    EXPECT_EQ(pixel(600, 385), r.zoom <= 2 ? shown(r.outer) : 0u) << r.name;
+  }
+}
+
+TEST_F(Beams, ASecondPassEmitterDealsTheSameInHalfTheTime) {
+  for (uint8_t secondpass : {0, 1}) {
+    again();
+    arm(*player, 1);
+    player->beamsecondpass[1] = secondpass;
+    bare(*enemy);
+    player->firebeams = 1;
+    int ticks = 0;
+    do {
+      tick(*player);
+      ++ticks;
+    } while (player->beamfiring[1] == 1 && ticks < 100);
+    EXPECT_EQ(ticks, secondpass ? 21 : 41);
+    EXPECT_EQ(enemy->hull, 1000 - 410) << "second pass " << int(secondpass);
+  }
+}
+
+TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
+  struct Row {
+    const char* name;
+    double dy;
+    uint8_t side;
+    bool takes;
+  };
+  const std::vector<Row> rows = {
+      {"in the line", 0, 2, true},
+      {"beside the line", 60, 2, false},
+      {"of the firing ship's side", 0, 1, false},
+  };
+  for (const Row& r : rows) {
+    again();
+    Tlod& escort = addship(r.side, player->x + 100, player->y + r.dy);
+    escort.escort = 1;
+    escort.radius = 20;
+    for (int k = 1; k <= 4; ++k) escort.shields[k] = 100;
+    arm(*player, 1);
+    player->firebeams = 1;
+    Tlod** ordered = player->target;
+    tick(*player);
+    EXPECT_EQ(player->target, ordered) << r.name;
+    EXPECT_EQ(escort.shields[4], r.takes ? 90 : 100) << r.name;
+    EXPECT_EQ(enemy->shields[4], r.takes ? 100 : 90) << r.name;
+  }
+}
+
+// Without its bound the march would never end and this call never return.
+TEST_F(Beams, TheMarchEndsBesideASmallTargetItNeverReaches) {
+  // Half a unit off the rounded bearing, 3000 pixels out: the line passes it
+  // 37 pixels away.
+  enemy->radius = 0;
+  const double a = 0.5 * 3.14159265358979 / 128;
+  enemy->x = player->x + 3000 * std::cos(a);
+  enemy->y = player->y + 3000 * std::sin(a);
+  arm(*player, 1);
+  player->firebeams = 1;
+  tick(*player);
+  EXPECT_EQ(player->beamfiring[1], 0);  // out of range: nothing starts
+}
+
+TEST_F(Beams, ThePlayerHearsWhenTheTargetIsOutOfRange) {
+  struct Row {
+    const char* name;
+    double dx;
+    uint8_t alpha;
+    bool told;
+  };
+  const std::vector<Row> rows = {
+      {"far", 2001, 255, true},
+      {"at the range", 2000, 255, false},
+      {"far and cloaked", 2500, 50, false},
+  };
+  for (const Row& r : rows) {
+    again();
+    arm(*player, 1);
+    enemy->x = player->x + r.dx;
+    enemy->alpha = r.alpha;
+    player->firebeams = 1;
+    tick(*player);
+    EXPECT_EQ(newmessage == "We are not in range to fire beam weapons", r.told) << r.name;
+    EXPECT_EQ(player->beamfiring[1], r.dx <= 2000 ? 1 : 0) << r.name;
+  }
+}
+
+TEST_F(Beams, OnlyThePlayersOwnFireSetsTheKeyRepeat) {
+  arm(*enemy, 1);
+  enemy->target = &lode[1];
+  enemy->firebeams = 1;
+  tick(*enemy);
+  EXPECT_EQ(enemy->beamfiring[1], 1);
+  EXPECT_EQ(form.delayfirebeams, 0);
+  arm(*player, 1);
+  player->firebeams = 1;
+  tick(*player);
+  EXPECT_EQ(form.delayfirebeams, 20);
+}
+
+TEST_F(Beams, TheRaceSoundPlaysInBothCallsWhenAudible) {
+  struct Row {
+    const char* name;
+    double fromplayer;  // of the firing enemy
+    int copies;
+  };
+  const std::vector<Row> rows = {{"near", 2999, 2}, {"at the limit", 3000, 0}};
+  for (const Row& r : rows) {
+    again();
+    soundclear();
+    const int item = addsound("stralor");
+    form.soundon = 1;
+    Tlod& s = addship(2, player->x + r.fromplayer, player->y);
+    Tlod& v = addship(1, s.x + 200, s.y);
+    v.radius = 20;
+    s.target = &lode[4];
+    arm(s, 1);
+    s.firebeams = 1;
+    tick(s);
+    EXPECT_EQ(s.beamfiring[1], 1) << r.name;
+    EXPECT_EQ(soundplaying(item), r.copies) << r.name;
+  }
+}
+
+TEST_F(Beams, RechargeStopsForBrokenEmittersAndAHeldSide) {
+  struct Row {
+    const char* name;
+    uint8_t damage;
+    uint8_t stasis;
+    const char* classname;
+    double gain;  // per tick, two calls of 400 / 800
+  };
+  const std::vector<Row> rows = {
+      {"intact", 1, 0, "", 1},
+      {"damaged", 2, 0, "", 1},
+      {"not functional", 3, 0, "", 0},
+      {"destroyed", 4, 0, "", 0},
+      {"held by stasis", 1, 1, "", 0},
+      {"the stasis class is never held", 1, 1, "Tesmarin class BB-TS", 1},
+  };
+  for (const Row& r : rows) {
+    again();
+    arm(*player, 1);
+    player->beamcharge[1] = 100;
+    player->beamdamage[1] = r.damage;
+    player->classname = r.classname;
+    form.stasis1 = r.stasis;
+    tick(*player);
+    EXPECT_DOUBLE_EQ(player->beamcharge[1], 100 + r.gain) << r.name;
+  }
+  again();
+  arm(*player, 1);
+  player->beamcharge[1] = 100;
+  player->rechargeperiod = 0;  // no period: no recharge, and no division by it
+  tick(*player);
+  EXPECT_EQ(player->beamcharge[1], 100);
+}
+
+namespace {
+
+// The player's ship as a bolt ship of capacity 800 on emitter 1.
+class Bolt : public Beams {
+ protected:
+  void SetUp() override {
+    Beams::SetUp();
+    charge(*player);
+  }
+  void charge(Tlod& s, int capacity = 800) {
+    s.classname = "Species Ulveth Bioship";
+    s.beamcount = 1;
+    s.beamcapacity[1] = capacity;
+    s.beamcharge[1] = capacity;
+    s.firebeams = 1;
+  }
+};
+
+// The bolt's walk as the game draws it: a step of Random(20) along the
+// heading turned by Random(spread) less half the spread. True when a point
+// falls inside the target.
+bool walk(const Tlod& s, const Tlod& v) {
+  double length = 0;
+  for (int spread = 20;; spread = std::max(5, spread - 1)) {
+    length += Random(20);
+    const int angle = (s.heading + Random(spread) - Round(spread / 2.0)) & 255;
+    const double x = Round(s.x + bytecos(angle) * length), y = Round(s.y + bytesin(angle) * length);
+    if (pointdistance(x, y, v.x, v.y) < v.radius) return true;
+    if (std::abs(x) > 3000 || std::abs(y) > 3000) return false;
+  }
+}
+
+}  // namespace
+
+TEST_F(Bolt, TheConeReachesFurtherRightOfTheBowThanLeft) {
+  struct Row {
+    uint8_t heading;  // the enemy dead right: rel = 256 - heading
+    bool starts;
+  };
+  const std::vector<Row> rows = {{0, true}, {225, true}, {224, false}, {40, false}, {26, false}, {25, true}};
+  for (const Row& r : rows) {
+    again();
+    charge(*player);
+    player->heading = r.heading;
+    form.updatelightning(*player);
+    const bool started = player->bolt == 1 || player->beamcharge[1] < 800;
+    EXPECT_EQ(started, r.starts) << "rel " << (256 - r.heading) % 256;
+    EXPECT_EQ(form.delayfirebeams, 20);  // the key repeats whether or not the cone lets it start
+  }
+}
+
+TEST_F(Bolt, TheWalkDrawsInItsOrderAndStrikesTheFirstLayerUp) {
+  for (uint32_t seed : {1u, 7u, 12345u}) {
+    again();
+    charge(*player);
+    RandSeed(seed);
+    const bool reaches = walk(*player, *enemy);
+    const int next = Random(1 << 30);
+    RandSeed(seed);
+    form.updatelightning(*player);
+    EXPECT_EQ(enemy->shields[4], reaches ? -300 : 100) << "seed " << seed;
+    EXPECT_EQ(Random(1 << 30), next) << "seed " << seed;  // a shield hit rolls nothing
+    EXPECT_EQ(player->beamcharge[1], 790);
+  }
+  // Dead ahead at 200 pixels the narrowing walk always reaches the target.
+  EXPECT_EQ(enemy->shields[4], -300);
+}
+
+TEST_F(Bolt, AKillEndsItAndItRechargesFromThen) {
+  std::vector<int> active;
+  for (int t = 1; t <= 6; ++t) {
+    form.updatelightning(*player);
+    if (player->bolt == 1) active.push_back(t);
+  }
+  // Shield, armour, then 600, 200 and below 0 off a hull of 1000.
+  EXPECT_EQ(active, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(enemy->hull, 0);
+  EXPECT_DOUBLE_EQ(player->beamcharge[1], 800 - 5 * 10 + 2 * 1.6);
+}
+
+TEST_F(Bolt, ItEndsBelowTenAndMissesWhatIsBehind) {
+  form.updatelightning(*player);
+  enemy->x = player->x - 200;  // behind: the walk runs ahead to the edge
+  player->firebeams = 0;
+  int ticks = 1;
+  while (player->bolt == 1 && ticks < 200) {
+    form.updatelightning(*player);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 80);  // 800 less 10 a tick is below 10 on the 80th
+  EXPECT_DOUBLE_EQ(player->beamcharge[1], 1.6);
+  EXPECT_EQ(enemy->shields[1], 100);  // the facing towards the bolt ship now
+  EXPECT_EQ(enemy->armour, 100);
+  EXPECT_EQ(enemy->hull, 1000);
+}
+
+TEST_F(Bolt, AnAiShipOrderedToFireTurnsToItsTargetEvenOutsideTheCone) {
+  charge(*enemy);
+  enemy->target = &lode[1];
+  enemy->heading = 168;  // the player at rel 216
+  enemy->aistate = 3;
+  form.updatelightning(*enemy);
+  EXPECT_EQ(enemy->bolt, 0);
+  EXPECT_EQ(enemy->aistate, 10);
+  EXPECT_EQ(enemy->aitimer, 150);
+  EXPECT_EQ(form.delayfirebeams, 0);  // the player's key repeat is not the enemy's
+}
+
+TEST_F(Bolt, NoCapacityNoBolt) {
+  charge(*player, 0);
+  charge(*enemy, 0);
+  enemy->target = &lode[1];
+  enemy->heading = 128;
+  enemy->aistate = 3;
+  for (int t = 0; t < 3; ++t) {
+    form.updatelightning(*player);
+    form.updatelightning(*enemy);
+  }
+  EXPECT_EQ(player->bolt, 0);
+  EXPECT_EQ(player->beamcharge[1], 0);
+  EXPECT_EQ(enemy->aistate, 3);
+  EXPECT_EQ(enemy->shields[4], 100);
+}
