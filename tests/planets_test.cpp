@@ -2,6 +2,7 @@
 // player's warning.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "battle/lod.h"
@@ -168,6 +169,7 @@ TEST_F(Planets, AShipInsideTheCrashRadiusIsDestroyed) {
     s.arrival = c.arrival;
     s.course = 0;
     place(s.x - c.distance, s.y);  // behind it: no collision course
+    message2 = "Sir! Raptor came out off hyperspace too close to the planet and WAS DESTROYED!";
     form.checkplanets(s);
     EXPECT_EQ(s.hull <= 0, c.destroyed);
     const std::string report =
@@ -242,4 +244,20 @@ TEST_F(Planets, BearingIsZeroAtTheTargetsPositionAndNoTargetBlocksNothing) {
   form.checkplanets(*enemy);
   EXPECT_EQ(enemy->bearing, 77);
   EXPECT_EQ(enemy->blocked, 0);
+}
+
+TEST_F(Planets, TheMarchEndsPastATargetTheRoundedBearingMisses) {
+  // Just under half a unit off the bearing the march reads: 3000 pixels out
+  // it passes the target 36 pixels aside, outside the 25 that count as there.
+  const double a = 0.49 * 2 * 3.14159265358979 / 256;
+  enemy->x = player->x - 3000 * std::cos(a);
+  enemy->y = player->y - 3000 * std::sin(a);
+  enemy->target = &lode[1];
+  place(enemy->x + 3600, enemy->y);  // on the marched line, beyond the target
+  form.checkplanets(*enemy);
+  EXPECT_EQ(enemy->bearing, 0);
+  EXPECT_EQ(enemy->blocked, 0);
+  place(enemy->x + 3000, enemy->y + 400);  // beside the target
+  form.checkplanets(*enemy);
+  EXPECT_EQ(enemy->blocked, 1);
 }

@@ -119,6 +119,19 @@ TEST_F(Retarget, EnemyFightersAreFoundByWalkingTheCarriersSlots) {
   EXPECT_EQ(player->target, &theirs.fighters[2]);
 }
 
+TEST_F(Retarget, ThePlayersFirstCandidateNeedsAWholeHullPoint) {
+  // Ship 3 is barely alive: the first step passes it, a later one would not.
+  enemy->hull = 0;
+  addship(2, player->x + 300, player->y).hull = 0.5;
+  addship(2, player->x + 400, player->y);
+  settarget(*player, 2);
+  retarget();
+  EXPECT_EQ(player->target, &lode[4]);
+  lode[4]->hull = 0;
+  retarget();
+  EXPECT_EQ(player->target, &lode[3]);
+}
+
 TEST_F(Retarget, ThePlayersFighterRetargetsWhateverThePlayersTargetDoes) {
   Tlod& f = addfighter(*player, 1, 50);
   addship(2, player->x + 600, player->y);
@@ -170,12 +183,15 @@ TEST_F(Retarget, AlwaysRetargetingClassesTakeTheNextShipWheneverTheirTimerIsOut)
 }
 
 TEST_F(Retarget, AFarCandidateIsSteppedOverByTheAlwaysRetargetingClasses) {
+  // Ship 3 is its living target; ship 5 is farther than the player, so
+  // only the step over the far ship 4 reaches it.
   enemy->classname = "SB";
-  settarget(*enemy, 1);
-  addship(1, enemy->x + 7000, enemy->y);  // 3: far
-  addship(1, enemy->x, enemy->y + 100);   // 4
+  addship(1, enemy->x, enemy->y - 250);
+  addship(1, enemy->x + 7000, enemy->y);
+  addship(1, enemy->x, enemy->y + 300);
+  settarget(*enemy, 3);
   retarget();
-  EXPECT_EQ(enemy->targetindex, 4);
+  EXPECT_EQ(enemy->targetindex, 5);
 }
 
 TEST_F(Retarget, TheCloakFiringClassAlwaysHasTheNearestEnemy) {
@@ -192,8 +208,13 @@ TEST_F(Retarget, NoShipSearchOnceASideHasNoShipsButFighterSearchesGoOn) {
   player->hull = 0;
   settarget(*enemy, 1);
   enemy->targetfighter = 0;
+  Tlod& carrier = addship(2, player->x + 500, player->y);
+  Tlod& theirs = addfighter(carrier, 1, 50);
+  settarget(theirs, 1);
+  theirs.targetfighter = 0;
   retarget();
   EXPECT_EQ(enemy->target, &player->fighters[2]);
+  EXPECT_EQ(theirs.target, &player->fighters[2]);
   // Without the fighter the dead target stays.
   f.hull = 0;
   settarget(*enemy, 1);
