@@ -24,7 +24,9 @@ struct Retargeting {
   Tlod* at(int i) const { return i >= 1 && i <= count ? lode[i] : nullptr; }
   // w is the index the walk wraps to: 2 keeps the player's side off its own
   // ship.
-  void step(Tlod& s, int w) const { s.targetindex = static_cast<uint8_t>(s.targetindex + 1 > count ? w : s.targetindex + 1); }
+  void step(Tlod& s, int w) const {
+    s.targetindex = static_cast<uint8_t>(s.targetindex + 1 > count ? w : s.targetindex + 1);
+  }
   bool far(const Tlod& s, const Tlod* c) const {
     return c && pointdistance(s.x, s.y, c->x, c->y) > 6000.0 / meritko;
   }

@@ -169,11 +169,11 @@ TEST_F(Planets, AShipInsideTheCrashRadiusIsDestroyed) {
     s.arrival = c.arrival;
     s.course = 0;
     place(s.x - c.distance, s.y);  // behind it: no collision course
-    message2 = "Sir! Raptor came out off hyperspace too close to the planet and WAS DESTROYED!";
+    const std::string report =
+        "Sir! " + s.name + " came out off hyperspace too close to the planet and WAS DESTROYED!";
+    message2 = report;  // only the newest line keeps a report out
     form.checkplanets(s);
     EXPECT_EQ(s.hull <= 0, c.destroyed);
-    const std::string report =
-        "Sir! " + std::string(c.who == 0 ? "Raptor" : "Wasp") + " came out off hyperspace too close to the planet and WAS DESTROYED!";
     EXPECT_EQ(newmessage == report, c.reported) << newmessage;
   }
 }
