@@ -22,3 +22,8 @@ inline const char* const ramfighter = "Fighter class DD-ES";
 inline bool neverspins(const std::string& classname) {
   return classname == "Quellox class BB-CC" || classname == "Tactical Quellox class BB-WS";
 }
+// Take a new target whenever their AI timer has run out, not only when the
+// old one dies.
+inline bool alwaysretargets(const std::string& classname) {
+  return classname == "SB" || classname == "Quellox class BB-CC" || classname == "Tactical Quellox class BB-WS";
+}

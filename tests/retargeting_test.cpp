@@ -1,0 +1,250 @@
+// Automatic re-targeting: which objects take a new target, and which one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/lod.h"
+#include "battlefixture.h"
+#include "commandfixture.h"
+
+namespace {
+
+class Retarget : public Commands {
+ protected:
+  // A fighter in carrier slot j, of the carrier's side.
+  Tlod& addfighter(Tlod& carrier, int j, double hull) {
+    Tlod* f = new Tlod(0, 255, carrier.x + 30, carrier.y);
+    f->side = carrier.side;
+    f->hull = hull;
+    f->hullpct = 10;
+    placefighter(carrier, j, f);
+    carrier.fighterused[j] = 1;
+    if (carrier.fightercapacity < j) carrier.fightercapacity = j;
+    return *f;
+  }
+  static void settarget(Tlod& s, int index) {
+    s.targetindex = static_cast<uint8_t>(index);
+    s.target = &lode[index];
+  }
+  void retarget() {
+    form.endofbattleflags();
+    form.retargeting();
+  }
+};
+
+class RetargetBattle : public BattleFixture {};
+
+}  // namespace
+
+TEST_F(RetargetBattle, ThePlayersNextTargetComesInTheTickItsTargetDies) {
+  struct Case {
+    const char* name;
+    std::vector<int> dead;
+    int next;
+  };
+  for (const Case& c : {Case{"first enemy dies", {2}, 3}, Case{"the next is dead too", {2, 3}, 4}}) {
+    SCOPED_TRACE(c.name);
+    BattleRunner& r = start({{0}, {1, 1, 1}, {}, 3});
+    KeyScript keys = KeyScript::parse("1 RETURN");
+    r.step(keys);
+    r.step(keys);
+    for (int i = 2; i <= 4; ++i) lode[i]->aioff = 1;
+    lode[1]->targetindex = 2;
+    lode[1]->target = &lode[2];
+    for (int i : c.dead) lode[i]->hull = 0;
+    r.step(keys);
+    EXPECT_EQ(lode[1]->target, &lode[c.next]);
+    EXPECT_EQ(lode[1]->targetindex, c.next);
+  }
+}
+
+// Ships 1 player, 2 dead ally, 3 the enemy searching, 4 an ally at some
+// distance: the walk from the dead target lands on ship 4 unless it is far.
+TEST_F(Retarget, AFarCandidateGivesWayToTheNearestEnemy) {
+  struct Case {
+    const char* name;
+    int zoom;
+    double distance;
+    int target;
+  };
+  const Case cases[] = {
+      {"zoom 1 just beyond 6000", 1, 6001, 1},
+      {"zoom 1 just inside", 1, 5999, 4},
+      {"zoom 4 just beyond 1500", 4, 1501, 1},
+      {"zoom 4 just inside", 4, 1499, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    meritko = static_cast<uint8_t>(c.zoom);
+    enemy->side = 1;
+    enemy->hull = 0;
+    Tlod& searcher = addship(2, player->x + 300, player->y);
+    addship(1, searcher.x, searcher.y + c.distance);
+    settarget(searcher, 2);
+    retarget();
+    EXPECT_EQ(searcher.target, &lode[c.target]);
+    EXPECT_EQ(searcher.targetindex, c.target);
+  }
+}
+
+TEST_F(Retarget, EnemyFightersAreFoundByWalkingTheCarriersSlots) {
+  // Ship 2 is a dead enemy without a bay, ship 3 an enemy carrier whose
+  // first fighter is dead: the first walk stops there without a target.
+  enemy->hull = 0;
+  Tlod& carrier = addship(2, player->x + 400, player->y);
+  carrier.hull = 0;
+  addfighter(carrier, 1, 0);
+  addfighter(carrier, 3, 50);
+  player->targetfighter = 0;
+  retarget();
+  EXPECT_EQ(player->target, &lode[2]);
+  EXPECT_EQ(player->targetindex, 3);
+  EXPECT_EQ(player->targetfighter, 1);
+  retarget();
+  EXPECT_EQ(player->target, &carrier.fighters[3]);
+  EXPECT_EQ(player->targetfighter, 3);
+  // A carrier of the player's own side is walked past in the same way.
+  restart();
+  enemy->hull = 0;
+  Tlod& own = addship(1, player->x, player->y + 300);
+  addfighter(own, 1, 50);
+  Tlod& theirs = addship(2, player->x + 500, player->y);
+  theirs.hull = 0;
+  addfighter(theirs, 2, 50);
+  player->targetfighter = 0;
+  retarget();
+  EXPECT_EQ(player->target, &lode[2]);
+  retarget();
+  EXPECT_EQ(player->target, &theirs.fighters[2]);
+}
+
+TEST_F(Retarget, ThePlayersFirstCandidateNeedsAWholeHullPoint) {
+  // Ship 3 is barely alive: the first step passes it, a later one would not.
+  enemy->hull = 0;
+  addship(2, player->x + 300, player->y).hull = 0.5;
+  addship(2, player->x + 400, player->y);
+  settarget(*player, 2);
+  retarget();
+  EXPECT_EQ(player->target, &lode[4]);
+  lode[4]->hull = 0;
+  retarget();
+  EXPECT_EQ(player->target, &lode[3]);
+}
+
+TEST_F(Retarget, ThePlayersFighterRetargetsWhateverThePlayersTargetDoes) {
+  Tlod& f = addfighter(*player, 1, 50);
+  addship(2, player->x + 600, player->y);
+  settarget(f, 2);
+  enemy->hull = 0;
+  settarget(*player, 3);  // alive: the player keeps it
+  retarget();
+  EXPECT_EQ(f.target, &lode[3]);
+  EXPECT_EQ(player->target, &lode[3]);
+  // The fighter's beams stop with the old target.
+  f.beamfiring[7] = 1;
+  lode[3]->hull = 0;
+  addship(2, player->x + 700, player->y);
+  retarget();
+  EXPECT_EQ(f.target, &lode[4]);
+  EXPECT_EQ(f.beamfiring[7], 0);
+}
+
+TEST_F(Retarget, AlwaysRetargetingClassesTakeTheNextShipWheneverTheirTimerIsOut) {
+  struct Case {
+    const char* name;
+    const char* classname;
+    int aitimer;
+    std::vector<int> targets;  // after each of three calls
+  };
+  const Case cases[] = {
+      {"SB at 0", "SB", 0, {3, 4, 1}},
+      {"SB below 0", "SB", -5, {3, 4, 1}},
+      {"the carrier class", "Quellox class BB-CC", 0, {3, 4, 1}},
+      {"SB with time left", "SB", 1, {1, 1, 1}},
+      {"any other class", "Fighter class DD-ES", 0, {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    enemy->classname = c.classname;
+    enemy->aitimer = c.aitimer;
+    settarget(*enemy, 1);
+    addship(1, player->x, player->y + 100);
+    addship(1, player->x, player->y - 100);
+    std::vector<int> got;
+    for (int t = 0; t < 3; ++t) {
+      retarget();
+      got.push_back(enemy->targetindex);
+      EXPECT_EQ(enemy->target, &lode[enemy->targetindex]);
+    }
+    EXPECT_EQ(got, c.targets);
+  }
+}
+
+TEST_F(Retarget, AFarCandidateIsSteppedOverByTheAlwaysRetargetingClasses) {
+  // Ship 3 is its living target; ship 5 is farther than the player, so
+  // only the step over the far ship 4 reaches it.
+  enemy->classname = "SB";
+  addship(1, enemy->x, enemy->y - 250);
+  addship(1, enemy->x + 7000, enemy->y);
+  addship(1, enemy->x, enemy->y + 300);
+  settarget(*enemy, 3);
+  retarget();
+  EXPECT_EQ(enemy->targetindex, 5);
+}
+
+TEST_F(Retarget, TheCloakFiringClassAlwaysHasTheNearestEnemy) {
+  enemy->classname = "Morthessk class BB-WS";
+  addship(1, enemy->x + 50, enemy->y);
+  settarget(*enemy, 1);
+  retarget();
+  EXPECT_EQ(enemy->target, &lode[3]);
+}
+
+TEST_F(Retarget, NoShipSearchOnceASideHasNoShipsButFighterSearchesGoOn) {
+  // The player's side has only a fighter left.
+  Tlod& f = addfighter(*player, 2, 50);
+  player->hull = 0;
+  settarget(*enemy, 1);
+  enemy->targetfighter = 0;
+  Tlod& carrier = addship(2, player->x + 500, player->y);
+  Tlod& theirs = addfighter(carrier, 1, 50);
+  settarget(theirs, 1);
+  theirs.targetfighter = 0;
+  retarget();
+  EXPECT_EQ(enemy->target, &player->fighters[2]);
+  EXPECT_EQ(theirs.target, &player->fighters[2]);
+  // Without the fighter the dead target stays.
+  f.hull = 0;
+  settarget(*enemy, 1);
+  retarget();
+  EXPECT_EQ(enemy->target, &lode[1]);
+}
+
+TEST_F(Retarget, ASearchThatFindsNoLivingEnemyGivesUpAndKeepsTheTarget) {
+  // Flags that still count a ship on each side, with every enemy of both
+  // searchers dead: each walk must end and leave its target as it was.
+  Tlod& ally = addship(1, player->x, player->y + 9000);
+  settarget(ally, 2);
+  enemy->hull = 0;
+  settarget(*player, 2);
+  form.noenemyships = form.noplayerships = 0;
+  form.noenemyfighters = form.noplayerfighters = 1;
+  form.retargeting();
+  EXPECT_EQ(player->target, &lode[2]);
+  EXPECT_EQ(player->targetindex, 2);
+  EXPECT_EQ(ally.target, &lode[2]);
+  EXPECT_EQ(ally.targetindex, 2);
+}
+
+TEST_F(Retarget, AnEmptyOrDockedTargetSlotCountsAsDead) {
+  Tlod& carrier = addship(2, player->x + 300, player->y);
+  Tlod& f = addfighter(carrier, 1, 50);
+  player->target = &carrier.fighters[1];
+  player->targetindex = 3;
+  f.docked = 1;
+  carrier.fighterused[1] = 0;
+  retarget();
+  EXPECT_EQ(player->target, &lode[2]);
+}
