@@ -207,6 +207,37 @@ TEST_F(Pulses, TheHitReachIsTheRadiusPlusAMarginOfTheZoom) {
   meritko = 1;
 }
 
+// A shot of bank 1 already in flight hits the target before bank 2, which
+// has the target in its arc, is asked to fire.
+TEST_F(Pulses, EachBankSeesTheTargetAsTheBanksBeforeLeftIt) {
+  struct Row {
+    const char* name;
+    bool cloakfirers;
+    int fired;
+  };
+  const std::vector<Row> rows = {{"the hit destroyed it", false, 0}, {"the hit showed a cloaked cloak-firer", true, 1}};
+  for (const Row& row : rows) {
+    again();
+    arm(*player, 2);
+    enemy->x = player->x;
+    enemy->y = player->y + 200;
+    if (row.cloakfirers) {
+      player->classname = enemy->classname = "Morthessk class BB-WS";
+      player->alpha = enemy->alpha = 40;
+    } else {
+      enemy->hull = 10;
+      enemy->armour = 0;
+      for (int k = 1; k <= 4; ++k) enemy->shields[k] = 0;
+    }
+    flying(1, enemy->x - 30, enemy->y, 0);
+    player->firepulse = 1;
+    run();
+    ASSERT_EQ(bank(1).inflight[1][1], 0) << row.name;  // the hit
+    EXPECT_EQ(inflight(2), row.fired) << row.name;
+    EXPECT_EQ(player->pulsefired, row.fired) << row.name;
+  }
+}
+
 TEST_F(Pulses, AHitOnTheCloakFirerShowsIt) {
   enemy->classname = "Morthessk class BB-WS";
   enemy->alpha = 100;
