@@ -60,17 +60,18 @@ void TForm1::updatepulses(Tlod& ship) {
   canvasrelease();
   const bool player = &ship == lode[1];
   Tlod* target = targetship(ship);
-  const bool targetalive = alive(target);
   const double range = 2000.0 / meritko;
   const double distance = target ? pointdistance(ship.x, ship.y, target->x, target->y) : 0;
-  const Sighting seen = target ? sighting(ship, *target) : Sighting{};
   const bool order = ship.firepulse == 1;
 
   for (int k = 1; k <= 4; ++k) {
     pulsebank& bank = ship.pulsebanks[k];
     for (int j = 1; j <= emitters(bank); ++j)
       if (bank.damage[j] > 4) bank.damage[j] = 4;
-    const bool aimed = order && ship.inarc[k] == 1 && targetalive;
+    // Asked again for every bank: the shots of the bank before may have
+    // destroyed the target or shown a cloaked one.
+    const bool aimed = order && ship.inarc[k] == 1 && alive(target);
+    const Sighting seen = target ? sighting(ship, *target) : Sighting{};
     if (bank.present == 1 && player && aimed && distance > range && seen.report)
       postmessage("We are not in range to fire pulse weapons", MessageTest::full);
     if (bank.present == 1 && aimed && distance <= range && seen.fire) {

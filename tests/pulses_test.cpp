@@ -2,9 +2,11 @@
 // one pulse bank ahead and an enemy 200 pixels ahead of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/messagelog.h"
@@ -97,6 +99,15 @@ class PulseDrawing : public Pulses {
       item.Picture.pixels.assign(8, 0xFFFF);
       item.Picture.black.assign(8, 0);
     }
+  }
+  // Width and height of the lit pixels round (cx, cy).
+  std::pair<int, int> extent(int cx, int cy) const {
+    int x0 = cx + 13, x1 = cx - 13, y0 = cy + 13, y1 = cy - 13;
+    for (int y = cy - 12; y <= cy + 12; ++y)
+      for (int x = cx - 12; x <= cx + 12; ++x)
+        if (surfacepixels()[y * surfacewidth() + x] != 0)
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    return {x1 - x0 + 1, y1 - y0 + 1};
   }
   int lit(int cx, int cy) const {
     int n = 0;
@@ -203,6 +214,70 @@ TEST_F(Pulses, TheHitReachIsTheRadiusPlusAMarginOfTheZoom) {
     flying(1, enemy->x - row.distance, enemy->y, 128);
     run();
     EXPECT_EQ(shieldsum(*enemy) < 400, row.hit) << row.distance << " at zoom " << row.zoom;
+  }
+  meritko = 1;
+}
+
+TEST_F(Pulses, ADestroyedTargetIsNeitherFiredAtNorHit) {
+  enemy->hull = 0;
+  player->firepulse = 1;
+  run();
+  EXPECT_EQ(inflight(), 0);
+  EXPECT_EQ(player->pulsefired, 0);
+  flying(1, enemy->x - 30, enemy->y, 0);
+  run();
+  EXPECT_EQ(shieldsum(*enemy), 400);
+  EXPECT_EQ(bank().inflight[1][1], 1);
+}
+
+// A shot of bank 1 already in flight hits the target before bank 2, which
+// has the target in its arc, is asked to fire.
+TEST_F(Pulses, EachBankSeesTheTargetAsTheBanksBeforeLeftIt) {
+  struct Row {
+    const char* name;
+    bool cloakfirers;
+    int fired;
+  };
+  const std::vector<Row> rows = {{"the hit destroyed it", false, 0}, {"the hit showed a cloaked cloak-firer", true, 1}};
+  for (const Row& row : rows) {
+    again();
+    arm(*player, 2);
+    enemy->x = player->x;
+    enemy->y = player->y + 200;
+    if (row.cloakfirers) {
+      player->classname = enemy->classname = "Morthessk class BB-WS";
+      player->alpha = enemy->alpha = 40;
+    } else {
+      enemy->hull = 10;
+      enemy->armour = 0;
+      for (int k = 1; k <= 4; ++k) enemy->shields[k] = 0;
+    }
+    flying(1, enemy->x - 30, enemy->y, 0);
+    player->firepulse = 1;
+    run();
+    ASSERT_EQ(bank(1).inflight[1][1], 0) << row.name;  // the hit
+    EXPECT_EQ(inflight(2), row.fired) << row.name;
+    EXPECT_EQ(player->pulsefired, row.fired) << row.name;
+  }
+}
+
+TEST_F(Pulses, AnEscortTakesAShotWithinItsRadiusAndTheZoomsMargin) {
+  struct Row {
+    int zoom;
+    double distance;
+    bool taken;
+  };
+  const std::vector<Row> rows = {{1, 45.4, true}, {1, 45.5, false}, {4, 26, true}, {4, 27, false}};
+  for (const Row& row : rows) {
+    again();
+    meritko = static_cast<uint8_t>(row.zoom);
+    Tlod& escort = addship(2, player->x, player->y + 300);
+    toughen(escort);
+    escort.escort = 1;
+    flying(1, escort.x - row.distance, escort.y, 128);
+    run();
+    EXPECT_EQ(shieldsum(escort) < 400, row.taken) << row.distance << " at zoom " << row.zoom;
+    EXPECT_EQ(bank().inflight[1][1], row.taken ? 0 : 1) << row.distance << " at zoom " << row.zoom;
   }
   meritko = 1;
 }
@@ -452,6 +527,7 @@ TEST_F(Pulses, TheRangeMessageOnlyForThePlayerAndOnlyWhenItCouldSeeToFire) {
   const std::vector<Row> rows = {
       {"out of range", 2001, 1, 255, 255, 0, plain, true, false},
       {"in range", 1999, 1, 255, 255, 0, plain, false, true},
+      {"at exactly the range", 2000, 1, 255, 255, 0, plain, false, true},
       {"the range shrinks with the zoom", 1001, 2, 255, 255, 0, plain, true, false},
       {"a revealed cloaked target", 2001, 1, 255, 40, 1, plain, true, false},
       {"a cloaked target", 2001, 1, 255, 40, 0, plain, false, false},
@@ -566,4 +642,22 @@ TEST_F(PulseDrawing, PictureFiveIsDrawnDoubleAtTheFarthestZoom) {
     EXPECT_EQ(lit(player->x + 100, player->y + 50), row.pixels) << int(row.image) << " at " << row.zoom;
   }
   meritko = 1;
+}
+
+TEST_F(PulseDrawing, AShotIsDrawnAtThePicturesSizeTurnedByItsHeading) {
+  struct Row {
+    uint8_t heading;
+    int width, height;
+  };
+  for (const Row& row : std::vector<Row>{{0, 4, 2}, {64, 2, 4}}) {
+    again();
+    surfacefill(0);
+    enemy->y = player->y + 3000;
+    bank().image = 1;
+    bank().shotspeed = 0;
+    flying(1, player->x + 100, player->y + 50, row.heading);
+    run();
+    EXPECT_EQ(extent(player->x + 100, player->y + 50), std::make_pair(row.width, row.height))
+        << "heading " << int(row.heading);
+  }
 }
