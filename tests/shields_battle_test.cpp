@@ -63,3 +63,14 @@ TEST_F(ShieldBattle, ABreachedCoreDestroysThePlayersShip310TicksLater) {
   EXPECT_EQ(r.tick(), breach + 310);
   EXPECT_EQ(p.hull, 0);
 }
+
+TEST_F(ShieldBattle, HullRegenerationDoesNotBringBackAShipLostEarlierInItsTick) {
+  BattleRunner& r = battle();
+  Tlod& p = *lode[1];
+  r.form().background = "nebulafield";  // a crippled ship outside open space is lost at once
+  p.hull = 9 * p.hullpct;
+  p.hullregencount = p.hullregen;  // the hull's five points are due in the same tick
+  r.step(KeyScript{});
+  EXPECT_EQ(p.hull, 0);
+  EXPECT_EQ(p.hullregencount, 0) << "the interval still restarts";
+}
