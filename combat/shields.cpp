@@ -147,7 +147,9 @@ void TForm1::damagecontrol(Tlod& ship) {
   if (ship.sensordamage > 3) ship.pulseaim = 1;
 
   if (ship.hullregencount >= ship.hullregen && frozen == 0) {
-    if (hullpercent(ship) < 100) ship.hull += 5.0;
+    // The player's ship can be lost earlier in its own tick (crippled away
+    // from open space, or on a planet): five points must not bring it back.
+    if (ship.hull > 0 && hullpercent(ship) < 100) ship.hull += 5.0;
     ship.hullregencount = 0;
   } else {
     ++ship.hullregencount;

@@ -129,9 +129,12 @@ TEST_F(DamageControl, RepairedGeneratorsSensorsAndCloakComeBackAsTheyWere) {
   EXPECT_EQ(p.cloakfailreported, 0);
   EXPECT_EQ(posted, (std::vector<std::pair<int, std::string>>{{201, "Cloakig device is functional again."}}));
   p.shields[2] = 20;
+  clearmessages();
+  p.cloakfailreported = 1;
   posted = run(p, 201);
   EXPECT_DOUBLE_EQ(p.shields[2], 20) << "only the step out of not functional restores the parked value";
   EXPECT_EQ(p.sensorrating, 9);
+  EXPECT_EQ(p.cloakfailreported, 1) << "nor clears the cloak's latch";
   EXPECT_TRUE(posted.empty());
 
   // The report is the player's; an enemy only clears its latch.
@@ -173,6 +176,7 @@ TEST_F(DamageControl, TheCoreRegrowsIntoTheFirstPowerBelowTen) {
     EXPECT_EQ(e.shieldpower, c.wantshields) << c.name;
     EXPECT_EQ(e.enginepower, c.wantengines) << c.name;
     EXPECT_EQ(e.freepower, c.wantfree) << c.name;
+    EXPECT_EQ(e.corerepair, 0) << c.name << ": restarted, or never counting";
   }
 }
 
@@ -186,6 +190,9 @@ TEST_F(DamageControl, HullRegeneratesOnItsIntervalAndEndsAboveFull) {
   EXPECT_DOUBLE_EQ(e.hull, 1004);
   run(e, 202);
   EXPECT_DOUBLE_EQ(e.hull, 1004) << "nothing is added from 100 % on";
+  e.hull = 1000;
+  run(e, 202);
+  EXPECT_DOUBLE_EQ(e.hull, 1000) << "nor at exactly 100 %";
   form.frozen = 1;
   e.hull = 500;
   run(e, 300);
@@ -258,4 +265,13 @@ TEST_F(DamageControl, BreachWarningsUseTheNewestLineTest) {
   message1 = "something else";
   message2 = "WARNING! WARP CORE BREACH IN 10 SECONDS!!";
   EXPECT_EQ(run(p, 1).size(), 1u);
+}
+
+TEST_F(DamageControl, TheRepairedCloakIsReportedUnlessAnyLineShowsIt) {
+  Tlod& p = *player;
+  p.race = 5;
+  p.cloakdamage = 3;
+  message3 = "Cloakig device is functional again.";
+  EXPECT_TRUE(run(p, 201).empty());
+  EXPECT_EQ(p.cloakdamage, 2);
 }

@@ -1,6 +1,7 @@
 // Shields and damage control in a running battle driven through the runner.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "battle/lod.h"
@@ -55,11 +56,25 @@ TEST_F(ShieldBattle, ABreachedCoreDestroysThePlayersShip310TicksLater) {
   p.corebreach = 1;
   const int breach = r.tick();
   bool warned = false;
+  std::string lastseen;  // the log's newest line on the last tick it is drawn
   while (p.hull > 0 && r.tick() < breach + 400) {
     r.step(KeyScript{});
     if (r.tick() == breach + 10) warned = message1 == "WARNING! WARP CORE BREACH IN 10 SECONDS!!";
+    if (p.hull > 0) lastseen = message1;
   }
   EXPECT_TRUE(warned);
+  EXPECT_EQ(lastseen, "WARP CORE BREACH IN 1 SECONDS!!");
   EXPECT_EQ(r.tick(), breach + 310);
   EXPECT_EQ(p.hull, 0);
+}
+
+TEST_F(ShieldBattle, HullRegenerationDoesNotBringBackAShipLostEarlierInItsTick) {
+  BattleRunner& r = battle();
+  Tlod& p = *lode[1];
+  r.form().background = "nebulafield";  // a crippled ship outside open space is lost at once
+  p.hull = 9 * p.hullpct;
+  p.hullregencount = p.hullregen;  // the hull's five points are due in the same tick
+  r.step(KeyScript{});
+  EXPECT_EQ(p.hull, 0);
+  EXPECT_EQ(p.hullregencount, 0) << "the interval still restarts";
 }

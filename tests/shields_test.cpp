@@ -16,19 +16,19 @@ namespace {
 
 class Shields : public ShieldFixture {
  protected:
-  // Only facing k left, at the given per cent.
+  // Only facing k left, at the given per cent of a 300-point facing.
   void only(int k, double percent) {
-    for (int f = 1; f <= 4; ++f) s->shieldpct[f] = f == k ? 1 : 0;
-    s->shields[k] = percent;
+    for (int f = 1; f <= 4; ++f) s->shieldpct[f] = f == k ? 3 : 0;
+    s->shields[k] = 3 * percent;
   }
-  // The lit pixels on the ray from the centre at byte angle a, from radius
-  // 20 to 40, and their colours.
+  // The lit pixels on the ray from the ship's centre at byte angle a, from
+  // radius 20 to 40, and their colours.
   std::vector<uint16_t> ray(int a) const {
     std::vector<uint16_t> found;
     std::set<std::pair<int, int>> seen;
     for (double d = 20; d <= 40; d += 0.25) {
-      int x = static_cast<int>(std::floor(100 + d * bytecos(a) + 0.5));
-      int y = static_cast<int>(std::floor(100 + d * bytesin(a) + 0.5));
+      int x = static_cast<int>(std::floor(s->x + d * bytecos(a) + 0.5));
+      int y = static_cast<int>(std::floor(s->y + d * bytesin(a) + 0.5));
       if (!seen.insert({x, y}).second) continue;
       if (lit(x, y)) found.push_back(at(x, y));
     }
@@ -97,18 +97,25 @@ TEST_F(Shields, EachFacingCoversItsOwnArcAroundTheHeading) {
                             {2, 75, rgbcolor(134, 198, 0), 64},
                             {3, 45, rgbcolor(214, 146, 3), 192},
                             {4, 15, rgbcolor(255, 0, 0), 128}};
-  for (int heading : {0, 40, 200}) {
+  struct Pose {
+    int heading;
+    double x, y;
+  };
+  // Off the diagonal too, so that a swapped x and y shows.
+  for (const Pose& pose : {Pose{0, 100, 100}, Pose{40, 100, 100}, Pose{200, 100, 100}, Pose{40, 72, 128}}) {
     again();
+    const int heading = pose.heading;
     s->heading = static_cast<uint8_t>(heading);
+    s->x = pose.x, s->y = pose.y;
     for (const Facing& f : facings) s->shields[f.k] = f.percent;
     form.updateshields(*s);
     for (const Facing& f : facings) {
       // Inside the 58 units of the facing, the same colour right across.
       for (int off : {-26, -10, 0, 10, 26})
         EXPECT_EQ(colourat(heading + f.centre + off), to565(f.colour))
-            << "facing " << f.k << " heading " << heading << " offset " << off;
+            << "facing " << f.k << " heading " << heading << " x " << pose.x << " offset " << off;
       // Gaps between the facings: 3 units either side of the edges at 32 and 96.
-      EXPECT_FALSE(drawnat(heading + f.centre + 32)) << "facing " << f.k << " heading " << heading;
+      EXPECT_FALSE(drawnat(heading + f.centre + 32)) << "facing " << f.k << " heading " << heading << " x " << pose.x;
     }
   }
 }
@@ -176,14 +183,14 @@ TEST_F(Shields, ShieldsAndEnergyRegenerateOncePerIntervalAndNotWhileFrozen) {
 
 TEST_F(Shields, RegenerationSparesFullFacingsDeadGeneratorsAndAFullReserve) {
   s->shieldregen = s->energyregen = 0;
-  s->shields[1] = 99.9;  // ends above its starting strength: no clamp
-  s->shields[2] = 100;
+  s->shieldpct[1] = 2, s->shields[1] = 199.8;  // 99.9 %: ends above its starting strength, no clamp
+  s->shieldpct[2] = 0.5, s->shields[2] = 50;    // full, though below 100 points
   s->shields[3] = 50, s->shielddamage[3] = 2;
   s->shields[4] = 50, s->shielddamage[4] = 3;
   s->energy = s->maxenergy = 80;
   form.updateshields(*s);
-  EXPECT_DOUBLE_EQ(s->shields[1], 104.9);
-  EXPECT_DOUBLE_EQ(s->shields[2], 100);
+  EXPECT_DOUBLE_EQ(s->shields[1], 204.8);
+  EXPECT_DOUBLE_EQ(s->shields[2], 50);
   EXPECT_DOUBLE_EQ(s->shields[3], 55);
   EXPECT_DOUBLE_EQ(s->shields[4], 50);
   EXPECT_EQ(s->energy, 80);
