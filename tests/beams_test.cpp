@@ -9,6 +9,7 @@
 
 #include "combat/beamarcs.h"
 #include "combat/messagelog.h"
+#include "combat/weaponarcs.h"
 #include "commandfixture.h"
 #include "drawtest.h"
 #include "platform/gamemath.h"
@@ -292,7 +293,8 @@ TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
   }
 }
 
-// Without its bound the march would never end and this call never return.
+// An escort waits on the marched line just past the target, so a march that
+// went on past the target would end on the escort and fail here, not hang.
 TEST_F(Beams, TheMarchEndsBesideASmallTargetItNeverReaches) {
   // Half a unit off the rounded bearing, 3000 pixels out: the line passes it
   // 37 pixels away.
@@ -300,10 +302,19 @@ TEST_F(Beams, TheMarchEndsBesideASmallTargetItNeverReaches) {
   const double a = 0.5 * 3.14159265358979 / 128;
   enemy->x = player->x + 3000 * std::cos(a);
   enemy->y = player->y + 3000 * std::sin(a);
+  const int line = byteangle(Round(bearingcos(player->x, player->y, enemy->x, enemy->y)));
+  Tlod& escort = addship(2, player->x + bytecos(line) * 3060, player->y + bytesin(line) * 3060);
+  escort.escort = 1;
+  escort.radius = 20;
+  for (int k = 1; k <= 4; ++k) escort.shields[k] = 100;
   arm(*player, 1);
+  arm(*player, 2);
+  player->beamfiring[1] = 1;  // a shot already under way goes on out of range
   player->firebeams = 1;
   tick(*player);
-  EXPECT_EQ(player->beamfiring[1], 0);  // out of range: nothing starts
+  EXPECT_EQ(player->beamfiring[2], 0);  // out of range: nothing starts
+  EXPECT_EQ(escort.shields[4], 100);
+  EXPECT_EQ(enemy->shields[4], 90);
 }
 
 TEST_F(Beams, ThePlayerHearsWhenTheTargetIsOutOfRange) {
