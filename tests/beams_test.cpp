@@ -9,6 +9,7 @@
 
 #include "combat/beamarcs.h"
 #include "combat/messagelog.h"
+#include "combat/weaponarcs.h"
 #include "commandfixture.h"
 #include "drawtest.h"
 #include "platform/gamemath.h"
@@ -264,23 +265,43 @@ TEST_F(Beams, ASecondPassEmitterDealsTheSameInHalfTheTime) {
   }
 }
 
+TEST_F(Beams, AHitBringsTheCloakFirerOutAndAKillEndsTheShot) {
+  arm(*player, 1);
+  player->firebeams = 1;
+  enemy->classname = "Morthessk class BB-WS";
+  enemy->alpha = 255;
+  tick(*player);
+  EXPECT_EQ(enemy->alpha, 200);
+  bare(*enemy);
+  enemy->hull = 15;  // 10 a tick: gone on the second tick
+  tick(*player);
+  EXPECT_EQ(player->beamfiring[1], 1);
+  tick(*player);
+  EXPECT_EQ(enemy->hull, 0);
+  EXPECT_EQ(player->beamfiring[1], 0);
+  EXPECT_DOUBLE_EQ(player->beamcharge[1], 2 * 400.0 / 800);  // spent, then one tick's recharge
+}
+
 TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
   struct Row {
     const char* name;
-    double dy;
+    double dx, dy, radius;
     uint8_t side;
     bool takes;
   };
+  // The march stops once within 25 of the target's radius of 20, at 160.
   const std::vector<Row> rows = {
-      {"in the line", 0, 2, true},
-      {"beside the line", 60, 2, false},
-      {"of the firing ship's side", 0, 1, false},
+      {"in the line", 100, 0, 20, 2, true},
+      {"beside the line", 100, 60, 20, 2, false},
+      {"of the firing ship's side", 100, 0, 20, 1, false},
+      {"met on the march's last step", 185, 0, 0, 2, true},
+      {"behind where the march stops", 195, 0, 0, 2, false},
   };
   for (const Row& r : rows) {
     again();
-    Tlod& escort = addship(r.side, player->x + 100, player->y + r.dy);
+    Tlod& escort = addship(r.side, player->x + r.dx, player->y + r.dy);
     escort.escort = 1;
-    escort.radius = 20;
+    escort.radius = r.radius;
     for (int k = 1; k <= 4; ++k) escort.shields[k] = 100;
     arm(*player, 1);
     player->firebeams = 1;
@@ -292,7 +313,8 @@ TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
   }
 }
 
-// Without its bound the march would never end and this call never return.
+// An escort waits on the marched line just past the target, so a march that
+// went on past the target would end on the escort and fail here, not hang.
 TEST_F(Beams, TheMarchEndsBesideASmallTargetItNeverReaches) {
   // Half a unit off the rounded bearing, 3000 pixels out: the line passes it
   // 37 pixels away.
@@ -300,10 +322,19 @@ TEST_F(Beams, TheMarchEndsBesideASmallTargetItNeverReaches) {
   const double a = 0.5 * 3.14159265358979 / 128;
   enemy->x = player->x + 3000 * std::cos(a);
   enemy->y = player->y + 3000 * std::sin(a);
+  const int line = byteangle(Round(bearingcos(player->x, player->y, enemy->x, enemy->y)));
+  Tlod& escort = addship(2, player->x + bytecos(line) * 3060, player->y + bytesin(line) * 3060);
+  escort.escort = 1;
+  escort.radius = 20;
+  for (int k = 1; k <= 4; ++k) escort.shields[k] = 100;
   arm(*player, 1);
+  arm(*player, 2);
+  player->beamfiring[1] = 1;  // a shot already under way goes on out of range
   player->firebeams = 1;
   tick(*player);
-  EXPECT_EQ(player->beamfiring[1], 0);  // out of range: nothing starts
+  EXPECT_EQ(player->beamfiring[2], 0);  // out of range: nothing starts
+  EXPECT_EQ(escort.shields[4], 100);
+  EXPECT_EQ(enemy->shields[4], 90);
 }
 
 TEST_F(Beams, ThePlayerHearsWhenTheTargetIsOutOfRange) {
@@ -312,22 +343,74 @@ TEST_F(Beams, ThePlayerHearsWhenTheTargetIsOutOfRange) {
     double dx;
     uint8_t alpha;
     bool told;
+    uint8_t ownalpha = 255, hasbeams = 1;
   };
   const std::vector<Row> rows = {
       {"far", 2001, 255, true},
       {"at the range", 2000, 255, false},
       {"far and cloaked", 2500, 50, false},
+      {"far, our own ship cloaked", 2500, 255, false, 50},
+      {"far, and we carry no beams", 2500, 255, false, 255, 0},
   };
   for (const Row& r : rows) {
     again();
     arm(*player, 1);
     enemy->x = player->x + r.dx;
     enemy->alpha = r.alpha;
+    player->alpha = r.ownalpha;
+    player->hasbeams = r.hasbeams;
     player->firebeams = 1;
     tick(*player);
     EXPECT_EQ(newmessage == "We are not in range to fire beam weapons", r.told) << r.name;
-    EXPECT_EQ(player->beamfiring[1], r.dx <= 2000 ? 1 : 0) << r.name;
+    EXPECT_EQ(player->beamfiring[1], r.dx <= 2000 && r.ownalpha > 50 ? 1 : 0) << r.name;
   }
+}
+
+TEST_F(Beams, BeamsAndTheBoltFireAtWhatTheShipCanSee) {
+  struct Row {
+    const char* name;
+    uint8_t ownalpha, alpha, revealed;
+    const char* classname;  // of the target
+    bool fires;
+  };
+  const std::vector<Row> rows = {
+      {"both seen", 51, 51, 0, "", true},
+      {"the target hidden", 255, 50, 0, "", false},
+      {"hidden but found", 255, 50, 1, "", true},
+      {"the cloak-firing class", 255, 50, 0, "Morthessk class BB-WS", true},
+      {"our ship hidden", 50, 255, 1, "Morthessk class BB-WS", false},
+  };
+  for (bool bolt : {false, true})
+    for (const Row& r : rows) {
+      again();
+      player->alpha = r.ownalpha;
+      enemy->alpha = r.alpha;
+      enemy->revealed = r.revealed;
+      enemy->classname = r.classname;
+      player->firebeams = 1;
+      if (bolt) {
+        player->beamcount = 1;
+        player->beamcapacity[1] = player->beamcharge[1] = 800;
+        form.updatelightning(*player);
+        EXPECT_EQ(player->bolt, r.fires ? 1 : 0) << "bolt, " << r.name;
+      } else {
+        arm(*player, 1);
+        tick(*player);
+        EXPECT_EQ(player->beamfiring[1], r.fires ? 1 : 0) << "beam, " << r.name;
+      }
+    }
+}
+
+TEST_F(Beams, AStartPicksTheEmitterThenTheBankThenTheMountItAimsAt) {
+  RandSeed(3);
+  const int beam = Random(20) + 1, bank = Random(4) + 1, mount = Random(12) + 1;
+  RandSeed(3);
+  arm(*player, 1);
+  player->firebeams = 1;
+  tick(*player);
+  EXPECT_EQ(player->impactbeam, beam);
+  EXPECT_EQ(player->impactarc, bank);
+  EXPECT_EQ(player->impactmount, mount);
 }
 
 TEST_F(Beams, OnlyThePlayersOwnFireSetsTheKeyRepeat) {
@@ -348,10 +431,14 @@ TEST_F(Beams, TheRaceSoundPlaysInBothCallsWhenAudible) {
     const char* name;
     double fromplayer;  // of the firing enemy
     int copies;
+    uint8_t zoom = 1;
   };
-  const std::vector<Row> rows = {{"near", 2999, 2}, {"at the limit", 3000, 0}};
+  // The distance counts in pixels of the closest zoom.
+  const std::vector<Row> rows = {{"near", 2999, 2}, {"at the limit", 3000, 0}, {"near at zoom 2", 1499, 2, 2},
+                                 {"at the limit at zoom 2", 1500, 0, 2}};
   for (const Row& r : rows) {
     again();
+    meritko = r.zoom;
     soundclear();
     const int item = addsound("stralor");
     form.soundon = 1;
@@ -382,6 +469,7 @@ TEST_F(Beams, RechargeStopsForBrokenEmittersAndAHeldSide) {
       {"destroyed", 4, 0, "", 0},
       {"held by stasis", 1, 1, "", 0},
       {"the stasis class is never held", 1, 1, "Tesmarin class BB-TS", 1},
+      {"a state above 4 counts as destroyed", 7, 0, "", 0},
   };
   for (const Row& r : rows) {
     again();
@@ -392,6 +480,7 @@ TEST_F(Beams, RechargeStopsForBrokenEmittersAndAHeldSide) {
     form.stasis1 = r.stasis;
     tick(*player);
     EXPECT_DOUBLE_EQ(player->beamcharge[1], 100 + r.gain) << r.name;
+    EXPECT_LE(player->beamdamage[1], 4) << r.name;
   }
   again();
   arm(*player, 1);
@@ -452,6 +541,28 @@ TEST_F(Bolt, TheConeReachesFurtherRightOfTheBowThanLeft) {
   }
 }
 
+TEST_F(Bolt, ItStartsAboveNinetyFivePerCentAndWithinRange) {
+  struct Row {
+    const char* name;
+    double charge, dx;
+    bool starts;
+  };
+  const std::vector<Row> rows = {
+      {"just above 95 %", 761, 200, true},
+      {"at 95 %", 760, 200, false},
+      {"at the range", 800, 2000, true},
+      {"beyond it", 800, 2001, false},
+  };
+  for (const Row& r : rows) {
+    again();
+    charge(*player);
+    player->beamcharge[1] = r.charge;
+    enemy->x = player->x + r.dx;
+    form.updatelightning(*player);
+    EXPECT_EQ(player->bolt, r.starts ? 1 : 0) << r.name;
+  }
+}
+
 TEST_F(Bolt, TheWalkDrawsInItsOrderAndStrikesTheFirstLayerUp) {
   for (uint32_t seed : {1u, 7u, 12345u}) {
     again();
@@ -495,6 +606,19 @@ TEST_F(Bolt, ItEndsBelowTenAndMissesWhatIsBehind) {
   EXPECT_EQ(enemy->shields[1], 100);  // the facing towards the bolt ship now
   EXPECT_EQ(enemy->armour, 100);
   EXPECT_EQ(enemy->hull, 1000);
+}
+
+TEST_F(Bolt, ItEndsOnTheTickItsChargeFallsBelowTen) {
+  player->beamcharge[1] = 795;
+  form.updatelightning(*player);
+  enemy->x = player->x - 200;  // behind from now on: nothing is struck
+  int ticks = 1;
+  while (player->bolt == 1 && ticks < 200) {
+    form.updatelightning(*player);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 79);  // at 5; at 0 or below would be a tick later
+  EXPECT_DOUBLE_EQ(player->beamcharge[1], 5 + 1.6);
 }
 
 TEST_F(Bolt, AnAiShipOrderedToFireTurnsToItsTargetEvenOutsideTheCone) {

@@ -296,6 +296,35 @@ TEST(BeamCascade, AnUnaimedBeamNeverRollsEvenOnItsLastTick) {
   EXPECT_EQ(launcherstates(*p.v), 0);
 }
 
+TEST(BeamCascade, TheShieldCountsOnAFullyVisibleShipOrTheCloakFiringClass) {
+  struct Row {
+    const char* name;
+    uint8_t alpha;
+    const char* classname;
+    double shield, armour;
+    double armourbefore = 100, hull = 1000;
+  };
+  const std::vector<Row> rows = {
+      {"fully visible", 251, "", 30, 100},
+      {"not fully visible", 249, "", 50, 80},
+      {"at exactly 250: neither", 250, "", 50, 100},
+      {"the cloak-firing class, hidden", 200, "Morthessk class BB-WS", 30, 100},
+      {"no armour, the shield up: the hull is spared", 255, "", 30, 0, 0, 1000},
+      {"no armour, not fully visible: the hull too", 200, "", 50, 0, 0, 980},
+  };
+  for (const Row& r : rows) {
+    Pair p;
+    p.v->alpha = r.alpha;
+    p.v->classname = r.classname;
+    p.v->armour = r.armourbefore;
+    p.v->shields[2] = 50;
+    beamhit(*p.s, *p.v, 800, false, 64);
+    EXPECT_EQ(p.v->shields[2], r.shield) << r.name;
+    EXPECT_EQ(p.v->armour, r.armour) << r.name;
+    EXPECT_EQ(p.v->hull, r.hull) << r.name;
+  }
+}
+
 TEST(BoltCascade, FourHundredOffTheFirstLayerUp) {
   Pair p;
   EXPECT_FALSE(bolthit(*p.s, *p.v, 0));
