@@ -257,6 +257,7 @@ struct TractorCase {
   int32_t energy;
   uint8_t targetalpha;
   std::string text;
+  uint8_t ownalpha = 255;
 };
 std::ostream& operator<<(std::ostream& o, const TractorCase& c) { return o << "\"" << c.text << "\""; }
 
@@ -270,6 +271,7 @@ TEST_P(Tractor, ReportsWhyTheBeamCannotHold) {
   t->x = p->x + c.dx;
   t->y = p->y + c.dy;
   t->alpha = c.targetalpha;
+  p->alpha = c.ownalpha;
   t->cloaked = c.targetalpha < 100;  // a hidden target is cloaking, not decloaking
   meritko = c.zoom;
   tick();
@@ -284,7 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TractorCase{1, 1000.5, 0, 1, 100, 255, tractorfar}, TractorCase{1, 1000, 0, 1, 100, 255, ""},
                       TractorCase{1, 0, 600, 2, 100, 255, tractorfar},
                       TractorCase{1, 2000, 0, 1, 9, 255, tractorpower},  // the later report wins
-                      TractorCase{1, 2000, 0, 1, 0, 50, ""}));
+                      TractorCase{1, 2000, 0, 1, 0, 50, ""},
+                      // Fainter than the beam needs to engage, yet still told.
+                      TractorCase{1, 100, 0, 1, 9, 51, tractorpower}, TractorCase{1, 100, 0, 1, 9, 255, tractorpower, 51},
+                      TractorCase{1, 100, 0, 1, 9, 255, "", 50},
+                      TractorCase{1, 100, 0, 1, 10, 255, ""}));  // refused, but not for want of energy
 
 TEST_F(BridgeReports, AVisibleReportComesAgainOnlyAfterItsLineExpired) {
   t->corepower = 0;

@@ -101,6 +101,30 @@ TEST_F(Tractor, TheBeamHumsFromTheMomentItEngages) {
   EXPECT_EQ(soundplaying(hum), 1) << "a release plays nothing";
 }
 
+TEST_F(Tractor, TheHumIsQuieterTheFartherTheBeamIsFromThePlayer) {
+  struct Case {
+    uint8_t zoom;
+    double dx;
+    int32_t distance;  // hundredths of a decibel off the sound's level
+  } cases[] = {{1, 200, 200}, {2, 200.4, 401}, {2, 3500, 6000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zoom " << int{c.zoom} << " at " << c.dx);
+    again();
+    form.soundon = 1;
+    meritko = c.zoom;
+    // The enemy catches a third ship beside it, dx off the player's ship.
+    enemy->x = player->x + c.dx;
+    Tlod& third = addship(1, enemy->x + 50, enemy->y);
+    enemy->target = &lode[3];
+    enemy->tractordamage = 1;
+    enemy->energy = 500;
+    enemy->tractorkey = 1;
+    form.updatetractor(*enemy);
+    ASSERT_EQ(tractorheld(*enemy), &third);
+    EXPECT_EQ(form.sounddistance, c.distance);
+  }
+}
+
 TEST_F(Tractor, ACrippledTargetIsHeldAndKeepsItsSpeedAtZeroOnRelease) {
   struct Case {
     const char* name;

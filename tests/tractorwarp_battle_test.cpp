@@ -9,6 +9,7 @@
 #include "battle/view.h"
 #include "battlefixture.h"
 #include "combat/tractorwarp.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -37,9 +38,11 @@ TEST_F(TractorWarpBattle, HCatchesANearEnemyAndHoldsIt) {
   ASSERT_EQ(targetship(player), &enemy);
   run(r, "", 3);
   EXPECT_EQ(player.tractoron, 0);
+  const int hum = soundfind("tractor");
   run(r, std::to_string(r.tick() + 1) + " H", 1);
   EXPECT_EQ(player.tractoron, 1);
   EXPECT_EQ(tractorheld(player), &enemy);
+  EXPECT_EQ(soundplaying(hum), 1);
   EXPECT_EQ(enemy.speed, 0);
   const double x = enemy.x;
   run(r, "", 5);
@@ -48,6 +51,7 @@ TEST_F(TractorWarpBattle, HCatchesANearEnemyAndHoldsIt) {
   run(r, std::to_string(r.tick() + 1) + " H", 1);
   EXPECT_EQ(player.tractoron, 0);
   EXPECT_EQ(enemy.speed, enemy.maxspeed);
+  EXPECT_EQ(soundplaying(hum), 0) << "no beam is on: the hum stops";
 }
 
 TEST_F(TractorWarpBattle, Numpad0TakesTheShipIntoWarp) {

@@ -140,6 +140,7 @@ TEST_F(WarpDrive, AShipDropsOutOfWarp) {
        8, 40},
       {"the target left warp", [this] { pursue(3000, 60), enemy->atwarp = 0; }, true, 8, 40},
       {"hull 10 per cent", [this] { sethull(*player, 10.4); }, false, 20, 40},
+      {"hull 9.6 per cent rounds to 10", [this] { sethull(*player, 9.6); }, false, 20, 40},
       {"hull 9 per cent", [this] { sethull(*player, 9.4); }, false, 19, 42},
       {"engines destroyed", [this] { player->enginedamage = 4; }, false, 19, 42},
   };
@@ -157,6 +158,17 @@ TEST_F(WarpDrive, AShipDropsOutOfWarp) {
     EXPECT_EQ(player->speed, c.speed);
     EXPECT_EQ(player->heading, c.heading);
   }
+}
+
+TEST_F(WarpDrive, LeavingWarpEndsAPursuitToo) {
+  player->maxspeed = 8;
+  player->atwarp = player->pursuit = 1;
+  player->speed = 80;
+  player->warpexitcountdown = 50;
+  run(49);
+  EXPECT_EQ(player->atwarp, 0);
+  EXPECT_EQ(player->pursuit, 0);
+  EXPECT_EQ(player->speed, 8);
 }
 
 TEST_F(WarpDrive, ACrippledShipAtWarpTurnsAndSlowsUntilItIsTooSlow) {
