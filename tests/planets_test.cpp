@@ -291,3 +291,32 @@ TEST_F(Planets, TheMarchStopsWithinTheTargetsRadiusOfIt) {
     EXPECT_EQ(enemy->blocked, c.blocked ? 1 : 0);
   }
 }
+
+TEST_F(Planets, OnlyPresentSolidKindsBlockAndAtWarpToo) {
+  struct Case {
+    const char* name;
+    int kind;
+    bool present, atwarp, blocked;
+  };
+  const Case cases[] = {
+      {"the first solid kind", 6, true, false, true},
+      {"the last solid kind", 17, true, false, true},
+      {"a solid kind at warp", 12, true, true, true},
+      {"a nebula before the solid kinds", 5, true, false, false},
+      {"the first kind between them", 10, true, false, false},
+      {"the second kind between them", 11, true, false, false},
+      {"the kind after them", 18, true, false, false},
+      {"a solid kind not present", 7, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.clearmapobjects();
+    enemy->x = player->x - 800;
+    enemy->target = &lode[1];
+    enemy->atwarp = c.atwarp ? 1 : 0;
+    place(enemy->x + 400, enemy->y, c.kind);
+    form.mlhovinypresent[c.kind] = c.present ? 1 : 0;
+    form.checkplanets(*enemy);
+    EXPECT_EQ(enemy->blocked, c.blocked ? 1 : 0);
+  }
+}
