@@ -63,3 +63,16 @@ TEST_F(NearestEnemy, AWalkThatCannotLandOnALivingEnemyKeepsTheTarget) {
   EXPECT_EQ(player->target, &lode[4]);
   EXPECT_EQ(&ally, lode[4]);
 }
+
+TEST_F(NearestEnemy, AFightersWalkWrapsPastItsNearestShip) {
+  // Ship 2 is the fighter's nearest and its only living enemy; the walk
+  // wraps to rank 2 again, never to rank 1, and gives up.
+  Tlod f(0, 255, enemy->x - 20, enemy->y);
+  f.side = 1;
+  addship(2, f.x - 1000, f.y).hull = 0;  // 3
+  f.targetindex = 3;
+  f.target = &lode[3];
+  form.nejblizsinepritel(f);
+  EXPECT_EQ(f.targetindex, 3);
+  EXPECT_EQ(f.target, &lode[3]);
+}

@@ -261,3 +261,62 @@ TEST_F(Planets, TheMarchEndsPastATargetTheRoundedBearingMisses) {
   form.checkplanets(*enemy);
   EXPECT_EQ(enemy->blocked, 1);
 }
+
+TEST_F(Planets, TheMarchStopsWithinTheTargetsRadiusOfIt) {
+  // The target 800 ahead with radius 75: the march stops 100 short of it at
+  // zoom 1 (its 70th point), 87.5 short at zoom 2 (its 72nd), so a planet
+  // just beyond the target blocks only from within reach of that point.
+  struct Case {
+    const char* name;
+    int zoom;
+    double planet;  // ahead of the firing ship
+    bool blocked;
+  };
+  const Case cases[] = {
+      {"zoom 1, 512 past the last point", 1, 700 + 512, true},
+      {"zoom 1, 513 past it", 1, 700 + 513, false},
+      {"zoom 2, 256 past the last point", 2, 720 + 256, true},
+      {"zoom 2, 257 past it", 2, 720 + 257, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    meritko = static_cast<uint8_t>(c.zoom);
+    player->radius = 75;
+    enemy->x = player->x - 800;
+    enemy->y = player->y;
+    enemy->target = &lode[1];
+    place(enemy->x + c.planet, enemy->y);
+    form.checkplanets(*enemy);
+    EXPECT_EQ(enemy->bearing, 0);
+    EXPECT_EQ(enemy->blocked, c.blocked ? 1 : 0);
+  }
+}
+
+TEST_F(Planets, OnlyPresentSolidKindsBlockAndAtWarpToo) {
+  struct Case {
+    const char* name;
+    int kind;
+    bool present, atwarp, blocked;
+  };
+  const Case cases[] = {
+      {"the first solid kind", 6, true, false, true},
+      {"the last solid kind", 17, true, false, true},
+      {"a solid kind at warp", 12, true, true, true},
+      {"a nebula before the solid kinds", 5, true, false, false},
+      {"the first kind between them", 10, true, false, false},
+      {"the second kind between them", 11, true, false, false},
+      {"the kind after them", 18, true, false, false},
+      {"a solid kind not present", 7, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.clearmapobjects();
+    enemy->x = player->x - 800;
+    enemy->target = &lode[1];
+    enemy->atwarp = c.atwarp ? 1 : 0;
+    place(enemy->x + 400, enemy->y, c.kind);
+    form.mlhovinypresent[c.kind] = c.present ? 1 : 0;
+    form.checkplanets(*enemy);
+    EXPECT_EQ(enemy->blocked, c.blocked ? 1 : 0);
+  }
+}

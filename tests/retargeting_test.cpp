@@ -1,6 +1,8 @@
 // Automatic re-targeting: which objects take a new target, and which one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "battle/lod.h"
@@ -70,6 +72,7 @@ TEST_F(Retarget, AFarCandidateGivesWayToTheNearestEnemy) {
   const Case cases[] = {
       {"zoom 1 just beyond 6000", 1, 6001, 1},
       {"zoom 1 just inside", 1, 5999, 4},
+      {"zoom 1 exactly 6000 is not far", 1, 6000, 4},
       {"zoom 4 just beyond 1500", 4, 1501, 1},
       {"zoom 4 just inside", 4, 1499, 4},
   };
@@ -247,4 +250,147 @@ TEST_F(Retarget, AnEmptyOrDockedTargetSlotCountsAsDead) {
   carrier.fighterused[1] = 0;
   retarget();
   EXPECT_EQ(player->target, &lode[2]);
+}
+
+TEST_F(Retarget, ADeadCandidateIsSteppedOverBeforeTheFarTest) {
+  // Ships 3 (the dead target) and 4 (far) are dead allies of the player:
+  // the step over ship 4 lands on ship 5 before anything is far.
+  Tlod& dead = addship(1, enemy->x, enemy->y + 100);
+  dead.hull = 0;
+  addship(1, enemy->x + 9000, enemy->y).hull = 0;
+  addship(1, enemy->x, enemy->y + 1000);
+  settarget(*enemy, 3);
+  retarget();
+  EXPECT_EQ(enemy->targetindex, 5);
+  EXPECT_EQ(enemy->target, &lode[5]);
+}
+
+TEST_F(Retarget, ADeadShipOrFighterKeepsItsTarget) {
+  // Ships 1 player, 2 enemy, 3 enemy, 4 dead ally, 5 ally: any search of
+  // the dead searcher would end on ship 5 or ship 2.
+  struct Case {
+    const char* name;
+    int who;  // 0 ship 2, 1 ship 2 of an always re-targeting class, 2 ship 3's fighter, 3 the player's fighter
+    int target;
+  };
+  const Case cases[] = {
+      {"a dead ship with a dead target", 0, 4},
+      {"a dead ship of a class that always re-targets", 1, 1},
+      {"a dead fighter of the enemy", 2, 4},
+      {"a dead fighter of the player", 3, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    Tlod& other = addship(2, enemy->x, enemy->y + 100);
+    addship(1, player->x, player->y + 200).hull = 0;
+    addship(1, player->x, player->y + 300);
+    Tlod& s = c.who == 2 ? addfighter(other, 1, 0) : c.who == 3 ? addfighter(*player, 1, 0) : *enemy;
+    if (c.who < 2) s.hull = 0;
+    if (c.who == 3) addfighter(*player, 2, 50);  // the player's side still has fighters
+    if (c.who == 1) {
+      s.classname = "SB";
+      s.aitimer = 0;
+    }
+    settarget(s, c.target);
+    retarget();
+    EXPECT_EQ(s.targetindex, c.target);
+    EXPECT_EQ(s.target, &lode[c.target]);
+  }
+}
+
+TEST_F(Retarget, AFighterWalkWrapsToTheFirstCarrierOfItsSide) {
+  // Both ships are dead, each with a living fighter in slot 1, and every
+  // walk starts after slot 1 of ship 2: the player's walk wraps to ship 2,
+  // past its own bay; the others wrap to ship 1.
+  Tlod& mine = addfighter(*player, 1, 50);
+  Tlod& theirs = addfighter(*enemy, 1, 50);
+  player->hull = enemy->hull = 0;
+  Tlod* const searchers[] = {player, enemy, &theirs, &mine};
+  for (Tlod* s : searchers) {
+    settarget(*s, 2);
+    s->targetfighter = 1;
+  }
+  retarget();
+  EXPECT_EQ(player->target, &enemy->fighters[1]);
+  EXPECT_EQ(enemy->target, &player->fighters[1]);
+  EXPECT_EQ(theirs.target, &player->fighters[1]);
+  // The player's fighter meets itself first and finds nothing this tick.
+  EXPECT_EQ(mine.target, &lode[2]);
+  EXPECT_EQ(mine.targetindex, 1);
+  EXPECT_EQ(mine.targetfighter, 1);
+}
+
+TEST_F(Retarget, EverySearchStopsTheSearchersBeams) {
+  struct Case {
+    const char* name;
+    std::function<Tlod&()> setup;  // returns the searcher
+    bool stopped;
+  };
+  const Case cases[] = {
+      {"the player's ship search",
+       [this]() -> Tlod& {
+         addship(2, player->x + 300, player->y);
+         enemy->hull = 0;
+         return *player;
+       },
+       true},
+      {"the player's fighter search",
+       [this]() -> Tlod& {
+         addfighter(*enemy, 1, 50);
+         enemy->hull = 0;
+         return *player;
+       },
+       true},
+      {"a live target: no search", [this]() -> Tlod& { return *player; }, false},
+      {"the cloak-firing class every tick",
+       [this]() -> Tlod& {
+         enemy->classname = "Morthessk class BB-WS";
+         settarget(*enemy, 1);
+         return *enemy;
+       },
+       true},
+      {"the cloak-firing class once the player's side has no ships",
+       [this]() -> Tlod& {
+         enemy->classname = "Morthessk class BB-WS";
+         player->hull = 0;
+         settarget(*enemy, 1);
+         return *enemy;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    Tlod& s = c.setup();
+    s.beamfiring[3] = 1;
+    retarget();
+    EXPECT_EQ(s.beamfiring[3], c.stopped ? 0 : 1);
+  }
+}
+
+TEST_F(RetargetBattle, TheLastEnemyShipsDeathTurnsThePlayerToItsFightersInTheSameTick) {
+  // The flags of this very tick tell the player's search that no enemy ship
+  // is left.
+  BattleRunner& r = start({{0}, {1}, {}, 3});
+  KeyScript keys = KeyScript::parse("1 RETURN");
+  r.step(keys);
+  r.step(keys);
+  Tlod& carrier = *lode[2];
+  carrier.aioff = 1;
+  Tlod* f = new Tlod(0, 255, carrier.x + 30, carrier.y);
+  f->side = 2;
+  f->hull = 50;
+  f->hullpct = 10;
+  f->aioff = 1;
+  placefighter(carrier, 1, f);
+  carrier.fighterused[1] = 1;
+  carrier.fightercapacity = std::max<uint8_t>(carrier.fightercapacity, 1);
+  lode[1]->targetindex = 2;
+  lode[1]->target = &lode[2];
+  lode[1]->targetfighter = 0;
+  r.step(keys);
+  carrier.hull = 0;
+  r.step(keys);
+  EXPECT_EQ(lode[1]->target, &carrier.fighters[1]);
 }
