@@ -62,7 +62,7 @@ void TForm1::vykreslihvezdy() {
   if (frozen != 1 && player) {
     // The player's motion of this tick, reversed.
     int a = byteangle(player->course - 128);
-    double divisor = player->enginedamage == 0 ? 1 : player->enginedamage;
+    double divisor = enginedivisor(*player);
     vx = bytecos(a) * player->speed / divisor;
     vy = bytesin(a) * player->speed / divisor;
   }

@@ -14,7 +14,7 @@
 namespace {
 
 // The pace of a ship whose damaged engines divide the distance it moves.
-double realpace(const Tlod& s) { return s.speed / (s.enginedamage == 0 ? 1 : s.enginedamage); }
+double realpace(const Tlod& s) { return s.speed / enginedivisor(s); }
 
 }  // namespace
 

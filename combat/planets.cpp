@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/form.h"
+#include "battle/mapobjects.h"
 #include "combat/messagelog.h"
 #include "combat/weaponarcs.h"
 #include "platform/gamemath.h"
@@ -10,16 +11,12 @@
 
 namespace {
 
-constexpr int planetkinds[] = {6, 7, 8, 9, 12, 13, 14, 15, 16, 17};
 const std::string collisionwarning = "WE ARE ON COLLISION COURSE WITH THIS PLANET, SIR!";
 
 }  // namespace
 
 void TForm1::checkplanets(Tlod& ship) {
   const double z = meritko;
-  auto near = [&](int k, double x, double y, double r) {
-    return Round(pointdistance(x, y, mlhovinyx[k], mlhovinyy[k])) <= r;
-  };
 
   ship.blocked = 0;
   if (const Tlod* t = targetship(ship)) {
@@ -33,8 +30,7 @@ void TForm1::checkplanets(Tlod& ship) {
       for (double gone = 10; ship.blocked == 0; gone += 10) {
         x += 10 * bytecos(ship.bearing);
         y += 10 * bytesin(ship.bearing);
-        for (int k : planetkinds)
-          if (mlhovinypresent[k] == 1 && near(k, x, y, 512 / z)) ship.blocked = 1;
+        if (planetwithin(x, y, 512 / z)) ship.blocked = 1;
         if (Round(pointdistance(x, y, t->x, t->y)) <= reached || gone >= d + reached) break;
       }
     }
@@ -71,8 +67,10 @@ void TForm1::checkplanets(Tlod& ship) {
   for (int s = 1; s <= steps; ++s) {
     double x, y;
     ahead(s, x, y);
-    for (int k : planetkinds) {
-      if (mlhovinypresent[k] != 1 || !near(k, x, y, 512 / z + ship.radius)) continue;
+    for (int k = 1; k <= mlhovinykinds; ++k) {
+      if (!mlhovinysolid(k) || mlhovinypresent[k] != 1 ||
+          Round(pointdistance(x, y, mlhovinyx[k], mlhovinyy[k])) > 512 / z + ship.radius)
+        continue;
       ship.collision = 1;
       ship.planetx = Round(mlhovinyx[k]);
       ship.planety = Round(mlhovinyy[k]);
@@ -83,13 +81,12 @@ void TForm1::checkplanets(Tlod& ship) {
       }
     }
   }
-  for (int k : planetkinds)
-    if (mlhovinypresent[k] == 1 && near(k, ship.x, ship.y, 392 / z + ship.radius)) {
-      ship.hull = 0;
-      if (!player && ship.arrival > 0)
-        postmessage("Sir! " + ship.name + " came out off hyperspace too close to the planet and WAS DESTROYED!",
-                    MessageTest::newest);
-    }
+  if (planetwithin(ship.x, ship.y, 392 / z + ship.radius)) {
+    ship.hull = 0;
+    if (!player && ship.arrival > 0)
+      postmessage("Sir! " + ship.name + " came out off hyperspace too close to the planet and WAS DESTROYED!",
+                  MessageTest::newest);
+  }
   if (!player) return;
   if (ship.collision == 0 && message1 == collisionwarning) postmessage("Collision avoided...", MessageTest::none);
   if (ship.collision == 1 && message1 != collisionwarning) postmessage(collisionwarning, MessageTest::none);

@@ -162,7 +162,7 @@ void TForm1::updatewarp(Tlod& p) {
     p.atwarp = 1;
   }
   if (p.atwarp == 1 && p.pursuit == 1 && t) {
-    const double v = t->speed / (t->enginedamage == 0 ? 1 : t->enginedamage);
+    const double v = t->speed / enginedivisor(*t);
     const double d = pointdistance(p.x, p.y, t->x, t->y);
     if (d < 1000 / z) p.speed = v;
     if (d > 1000 / z && v > p.speed) p.speed = v;
