@@ -7,6 +7,7 @@
 
 #include "app/catalogue.h"
 #include "battle/battlestate.h"
+#include "battle/commandlanguage.h"
 #include "battle/commandstate.h"
 #include "battle/mapobjects.h"
 #include "battle/scriptstate.h"
@@ -213,9 +214,11 @@ struct TForm1 : PictureLists,
   // Planets as obstacles (combat/planets.cpp).
   void checkplanets(Tlod& ship);
 
-  // Mission goals (combat/goals.cpp).
+  // Mission goals (combat/goals.cpp) and their command blocks
+  // (combat/goalblocks.cpp).
   void checkgoal(Tlod& ship);
   void dalsigoal();
+  void onfinish(int32_t outcome);  // 1 the current goal was completed, 0 it failed
 
   // The interface panel (display/panel.cpp, display/radar.cpp) and the
   // power split (display/powersplit.cpp).
@@ -257,6 +260,11 @@ struct TForm1 : PictureLists,
 
   // The battle-file script (battle/script.cpp).
   void runscript();
+  // The ship commands the script and the command blocks share
+  // (battle/shipcommands.cpp): SHIP to ENABLEAI in their fixed order, each
+  // testing the current line in turn; and ADDSHIP in the run's form.
+  void shipcommands(CommandRun& run);
+  void addshipcommand(CommandRun& run);
 
   // Battle set-up (battle/setup.cpp) and the battle start (battle/battlestart.cpp).
   void readpanellayout();

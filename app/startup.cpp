@@ -153,7 +153,7 @@ void TForm1::predspustmenutimer(uint8_t after) {
     if (mlhovinyimages > 0) smazmlhoviny();
     if (ImageListBackground.count() > 0) ImageListBackground.remove(0);
     textfirst = 0;
-    for (int n = 1; n <= 100; ++n) files::deletefile("data\\scenarios\\mission\\goal" + std::to_string(n) + ".dat");
+    for (int n = 1; n <= 100; ++n) files::deletefile(goalfilename(n));
     freeships(*this);
     // One sprite was appended per ship that got one: free exactly those.
     ImageListShips.clear();

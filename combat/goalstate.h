@@ -1,6 +1,11 @@
 #pragma once
 // Mission goal state kept in the form.
 #include <cstdint>
+#include <string>
+
+// The goal file of goal n, below the program's folder: the script writes it,
+// the goals read it, the menu deletes it.
+std::string goalfilename(int n);
 
 struct GoalState {
   double waypointx = 50000, waypointy = 50000;  // parked far away
