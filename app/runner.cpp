@@ -77,6 +77,7 @@ BattleRunner::BattleRunner(const RunnerOptions& o) {
   if (untargeted && !o.fleet2.empty()) autotarget(fleets);
   std::string problem = checkfleet(fleets);
   if (!problem.empty()) throw std::runtime_error("fleet refused: " + problem);
+  if (!o.battle.empty()) fleets.nazevbitvy = o.battle + ".dat";
 
   app::setinstantsleep(!o.live);
   form_ = new TForm1;

@@ -19,6 +19,9 @@ struct RunnerOptions {
   bool live = false;  // a real window at the game's own pace
   uint8_t soundslevel = newplayersoundslevel;    // 0..4
   uint8_t effectslevel = newplayereffectslevel;  // 0..3: map objects from 1 on
+  // A battle file of the data folder's scenarios, named without ".dat": its
+  // script runs in the set-up.
+  std::string battle = {};
 };
 
 // Keys held per tick, from lines such as "5 SPACE", "10-40 NUMPAD8 SHIFT" or
