@@ -151,12 +151,12 @@ TEST_F(Effects, FlashSizeFollowsTheKindAndTheZoom) {
     meritko = static_cast<uint8_t>(row.zoom);
     s.hitkind = static_cast<uint8_t>(row.kind);
     s.hitframe = 5;
-    s.hitbearing = 90;  // 90 / 57 radians: a little past straight down
+    s.hitbearing = 300;  // degrees, turned to radians by 57, not 57.3
     s.hitdistance = 40;
     surfacefill(0);
     form.hitflashes();
-    EXPECT_EQ(s.hitx, Round(std::cos(90 / 57.0) * 40 + 400));
-    EXPECT_EQ(s.hity, Round(std::sin(90 / 57.0) * 40 + 300));
+    EXPECT_EQ(s.hitx, 421);
+    EXPECT_EQ(s.hity, 266);
     Box b = drawn();
     EXPECT_EQ(b.w(), row.size);
     EXPECT_EQ(b.h(), row.size);
@@ -363,7 +363,6 @@ int shown(const std::string& text) {
 
 TEST_F(Effects, ADestroyedShipExplodesSeventeenTicksAndCountsOnce) {
   BattleRunner& r = battle({1});
-  TForm1& form = r.form();
   Tlod& p = *lode[1];
   Tlod& e = *lode[2];
   e.name = "Kestrel";
@@ -391,7 +390,6 @@ TEST_F(Effects, ADestroyedShipExplodesSeventeenTicksAndCountsOnce) {
   EXPECT_EQ(e.explosionframe, 17);
   EXPECT_EQ(p.kills, 1);
   EXPECT_EQ(shown("Kestrel destroyed"), 1);
-  (void)form;
 }
 
 TEST_F(Effects, EveryDestroyedFighterAndShipCountsForItsSide) {
