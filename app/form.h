@@ -250,6 +250,8 @@ struct TForm1 : PictureLists,
   void damagetrails();
   void beamsoundstops();
   void destruction();
+  void drawtrail(const Tlod& s, int r);
+  void destroyobject(Tlod& o);
 
   // The result screens and the mission exit (battle/battleend.cpp).
   void resultscreens();

@@ -10,6 +10,7 @@
 #include "battle/classnames.h"
 #include "battle/view.h"
 #include "combat/beamarcs.h"
+#include "combat/beamsound.h"
 #include "combat/damage.h"
 #include "combat/messagelog.h"
 #include "combat/weaponarcs.h"
@@ -102,11 +103,6 @@ BeamColours beamcolours(const Tlod& s) {
   return all(yellow);
 }
 
-const char* beamsound(int race) {
-  static const char* const names[7] = {nullptr, "stralor", "vdisruptor", "edisruptor", "obeam", "Xbeam", "Hbeam"};
-  return race >= 1 && race <= 6 ? names[race] : nullptr;
-}
-
 // The outer line, then the inner one over the same path.
 void beamline(Point from, Point to, TColor outer, TColor inner) {
   TPen& pen = surfacecanvas().Pen;
@@ -121,6 +117,11 @@ void beamline(Point from, Point to, TColor outer, TColor inner) {
 }
 
 }  // namespace
+
+const char* beamsound(int race) {
+  static const char* const names[7] = {nullptr, "stralor", "vdisruptor", "edisruptor", "obeam", "Xbeam", "Hbeam"};
+  return race >= 1 && race <= 6 ? names[race] : nullptr;
+}
 
 void TForm1::updatebeams(Tlod& s) {
   Tlod** const ordered = s.target;
