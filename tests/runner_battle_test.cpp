@@ -10,6 +10,7 @@
 #include "battlefixture.h"
 #include "frontend/playerfiles.h"
 #include "platform/sound.h"
+#include "runnermain.h"
 #include "testfolder.h"
 
 namespace {
@@ -42,14 +43,8 @@ class RunnerBattleCli : public TempFolder {
     TempFolder::TearDown();
   }
   int run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"battlerunner", "--data", root.string()});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    std::ostringstream o, e;
-    int status = runnermain(static_cast<int>(argv.size()), argv.data(), o, e);
-    out = o.str();
-    err = e.str();
-    return status;
+    args.insert(args.begin(), {"--data", root.string()});
+    return runmain(std::move(args), out, err);
   }
 };
 
