@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "battle/lod.h"
+#include "frontend/battlefiles.h"
 #include "platform/app.h"
 #include "platform/bmpwrite.h"
 #include "platform/cp1250.h"
@@ -55,29 +56,62 @@ bool KeyScript::held(int tick, int key) const {
   return false;
 }
 
-BattleRunner::BattleRunner(const RunnerOptions& o) {
+std::string battlefilename(const std::string& battle) {
+  if (!isbattlename(battle)) return {};
+  const std::string dat = ".dat";
+  bool has = battle.size() >= dat.size() && files::comparefilenames(battle.substr(battle.size() - dat.size()), dat) == 0;
+  if (!has) return battle + dat;
+  return battle.size() > dat.size() ? battle : std::string();
+}
+
+namespace {
+
+// The fleets of the options' lists, as the editor's map would hold them.
+FleetState listedfleets(const RunnerOptions& o, bool& untargeted) {
   // Checked before the narrowing to the fleet arrays' bytes.
   if (o.fleet1.size() > 9 || o.fleet2.size() > 9) throw std::runtime_error("a fleet has more than 9 ships");
   for (int t : o.targets)
     if (t < 0 || t > static_cast<int>(o.fleet2.size()))
       throw std::runtime_error("target " + std::to_string(t) + " is not an enemy ship");
-  if (o.soundslevel > 4 || o.effectslevel > 3) throw std::runtime_error("no such sound or effects level");
   FleetState fleets;
   fleets.fleetcount[1] = static_cast<int32_t>(o.fleet1.size());
   fleets.fleetcount[2] = static_cast<int32_t>(o.fleet2.size());
   fleets.shipsonmap = static_cast<uint8_t>(o.fleet1.size() + o.fleet2.size());
   for (size_t i = 0; i < o.fleet1.size() && i < 9; ++i) fleets.fleettypes[1][i + 1] = o.fleet1[i];
   for (size_t i = 0; i < o.fleet2.size() && i < 9; ++i) fleets.fleettypes[2][i + 1] = o.fleet2[i];
-  bool untargeted = o.targets.size() < o.fleet1.size();
+  untargeted = o.targets.size() < o.fleet1.size();
   for (size_t i = 0; i < o.targets.size() && i < 9; ++i) {
     fleets.fleettargets[i + 1] = static_cast<uint8_t>(o.targets[i]);
     if (o.targets[i] == 0) untargeted = true;
   }
+  return fleets;
+}
+
+// The fleets of a battle file's header; the file names the battle.
+FleetState filefleets(const RunnerOptions& o, bool& untargeted) {
+  if (!o.fleet1.empty() || !o.fleet2.empty() || !o.targets.empty())
+    throw std::runtime_error("a battle file brings its own fleets and targets");
+  std::string name = battlefilename(o.battle);
+  if (name.empty()) throw std::runtime_error("\"" + o.battle + "\" is not a battle file name");
+  FleetState fleets = readbattleheader(name).fleets;
+  untargeted = false;
+  for (int i = 1; i <= fleets.fleetcount[1]; ++i)
+    if (fleets.fleettargets[i] == 0) untargeted = true;
+  return fleets;
+}
+
+}  // namespace
+
+BattleRunner::BattleRunner(const RunnerOptions& o) {
+  if (o.soundslevel > 4 || o.effectslevel > 3) throw std::runtime_error("no such sound or effects level");
+  bool untargeted = false;
+  FleetState fleets = o.battle.empty() ? listedfleets(o, untargeted) : filefleets(o, untargeted);
   // As the editor's START: any ship without a target re-targets them all.
-  if (untargeted && !o.fleet2.empty()) autotarget(fleets);
+  if (untargeted && fleets.fleetcount[2] > 0) autotarget(fleets);
   std::string problem = checkfleet(fleets);
+  if (!problem.empty() && !o.battle.empty())
+    throw std::runtime_error(files::shownpath(battlefile(fleets.nazevbitvy)) + ": fleet refused: " + problem);
   if (!problem.empty()) throw std::runtime_error("fleet refused: " + problem);
-  if (!o.battle.empty()) fleets.nazevbitvy = o.battle + ".dat";
 
   app::setinstantsleep(!o.live);
   form_ = new TForm1;
@@ -129,6 +163,29 @@ void appendship(std::string& out, const char* kind, int slot, int owner, const T
   out += line;
 }
 
+const char* outcome(const GoalState& g) {
+  if (g.goalpending[0] == 1) return "failed";
+  if (g.goalsactive == 1 && g.goalsdone == 1) return "completed";
+  return "running";
+}
+
+void appendgoals(std::string& out, const TForm1& f) {
+  std::string pending;
+  for (int g = 1; g <= 100; ++g)
+    if (f.goalpending[g] == 1) pending += (pending.empty() ? "" : ",") + std::to_string(g);
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "goals active %d current %d pending %s failclock %d failcounter %d completeclock %d "
+                "completecounter %d prestige %d outcome %s\n",
+                f.goalsactive, f.currentgoal, pending.empty() ? "none" : pending.c_str(), f.failclock, f.failcounter,
+                f.completeclock, f.completecounter, f.missionprestige, outcome(f));
+  out += line;
+  if (f.showtext != 1) return;
+  for (int u = 1; u <= 10; ++u)
+    if (!f.displaytext[u].empty() && f.displaytext[u] != "ENDTEXT")
+      out += "text " + std::to_string(u) + " \"" + cp1250toutf8(f.displaytext[u]) + "\"\n";
+}
+
 }  // namespace
 
 std::string BattleRunner::state() const {
@@ -139,6 +196,8 @@ std::string BattleRunner::state() const {
     for (int j = 1; j <= maxfighters; ++j)
       if (lode[i]->fighterused[j] == 1 && lode[i]->fighters[j]) appendship(out, "fighter", j, i, *lode[i]->fighters[j]);
   }
+  // Battles without goals dump as they always did.
+  if (form_->goalsactive == 1 || form_->showtext == 1) appendgoals(out, *form_);
   return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The headless battle runner: builds a battle from two fleet lists through the
-// game's own start routine, runs ticks of the battle loop with a script of held
+// The headless battle runner: builds a battle from two fleet lists or from a
+// battle file's header through the game's own start routine, runs ticks of the battle loop with a script of held
 // keys, and prints the state of every ship. Tests, benchmarks and the
 // battlerunner tool all drive the game through it.
 #include <cstdint>
@@ -19,10 +19,15 @@ struct RunnerOptions {
   bool live = false;  // a real window at the game's own pace
   uint8_t soundslevel = newplayersoundslevel;    // 0..4
   uint8_t effectslevel = newplayereffectslevel;  // 0..3: map objects from 1 on
-  // A battle file of the data folder's scenarios, named without ".dat": its
-  // script runs in the set-up.
+  // A battle file of the data folder's scenarios, named with or without
+  // ".dat": its header gives the fleets and targets (fleet1, fleet2 and
+  // targets stay empty) and its script runs in the set-up.
   std::string battle = {};
 };
+
+// The file name of a battle named with or without ".dat"; empty for a name
+// that is no plain file name of the scenario folder.
+std::string battlefilename(const std::string& battle);
 
 // Keys held per tick, from lines such as "5 SPACE", "10-40 NUMPAD8 SHIFT" or
 // "# comment". Ticks count from 1.
@@ -46,7 +51,8 @@ class BattleRunner {
  public:
   // Starts the game's start-up on the data folder beside the program (the
   // program folder must be set first) and builds the battle. Throws
-  // std::runtime_error for a fleet the check refuses, FileError for data.
+  // std::runtime_error for options or a fleet the check refuses, FileError
+  // for data (a battle file's header among them).
   explicit BattleRunner(const RunnerOptions& options);
   ~BattleRunner();
   BattleRunner(const BattleRunner&) = delete;
@@ -56,8 +62,15 @@ class BattleRunner {
   int tick() const { return tick_; }
   // Runs one battle tick with the keys the script holds at it.
   void step(const KeyScript& keys);
-  // One line per ship and fighter: slot, side, class (UTF-8), position,
-  // heading, speed, shields, armour, hull, energy, target.
+  // "tick N", then one line per ship and fighter: slot, side, class (UTF-8),
+  // position, heading, speed, shields, armour, hull, energy, target. Then,
+  // only in a battle with goals or while a mission text shows, the goal line
+  //   goals active A current G pending P failclock F failcounter N
+  //   completeclock C completecounter N prestige M outcome O
+  // (one line; P the pending goals as "1,3" or "none"; O "running",
+  // "completed" or "failed") and one line per mission text line shown,
+  //   text U "LINE"
+  // with U its place 1..10 (empty and ENDTEXT lines are not shown).
   std::string state() const;
   // Writes the screen as the player sees it (the back surface with the text
   // boxes over it) as a 24-bit BMP file, whole or not at all; the path is

@@ -83,6 +83,15 @@ const Option options[] = {
      "enemy number (1-based) each player ship targets; a missing\n"
      "or 0 entry gives every ship a target by the editor's rule",
      false, [](Settings& s, const std::string& v) { s.run.targets = numbers(v, "--targets", 0, 9); }},
+    {"--battle", "NAME",
+     "a battle file of data/scenarios/, NAME or NAME.dat: its\n"
+     "header gives the fleets and targets (0: the editor's rule)\n"
+     "and its script runs; no --fleet1, --fleet2 or --targets",
+     false, [](Settings& s, const std::string& v) {
+       // An empty name would read as no battle file at all.
+       if (v.empty()) throw UsageError("--battle: \"\" is not a plain file name");
+       s.run.battle = v;
+     }},
     {"--seed", "N", "seed of the random generator, 0..4294967295 (default 1)", false,
      [](Settings& s, const std::string& v) {
        s.run.seed = static_cast<uint32_t>(number(v, "--seed", 0, UINT32_MAX));
@@ -128,8 +137,9 @@ const Option options[] = {
 std::string usage() {
   std::string text = R"(usage: battlerunner [options]
 
-Builds a battle from two fleet lists with the game's own start routine and runs
-it, headless (printing the state of every ship) or in a window with --live.
+Builds a battle from two fleet lists or a battle file with the game's own start
+routine and runs it, headless (printing the state of every ship)
+or in a window with --live.
 
 )";
   for (const Option& o : options) {
@@ -141,13 +151,31 @@ it, headless (printing the state of every ship) or in a window with --live.
       text += left + std::string(22 - left.size(), ' ') + line + "\n";
   }
   text += R"(
-A battle needs both --fleet1 and --fleet2; --ticks, --keys, --print, --bmp and
---timing are for a headless run. The same seed and keys print the same
-bytes on every run. Exit status: 0 done, 1 a data or write fault, 2 a fault of
-the command line, 130 interrupted (Ctrl-C or SIGTERM; nothing half-done is
-written).
+A battle needs both --fleet1 and --fleet2, or --battle; --ticks, --keys,
+--print, --bmp and --timing are for a headless run. The same seed and keys
+print the same bytes on every run. Exit status: 0 done, 1 a data or write
+fault, 2 a fault of the command line, 130 interrupted (Ctrl-C or SIGTERM;
+nothing half-done is written).
+
+The state of a tick is the line "tick N", then a line per ship ("ship S side
+... class ... target T") and fighter ("fighter F of S ..."). A battle with
+goals, or one showing a mission text, adds the line
+  goals active A current G pending P failclock F failcounter N
+        completeclock C completecounter N prestige M outcome O
+(one line; P the pending goals, e.g. "1,3", or "none"; O "running",
+"completed" or "failed") and a line text U "LINE" for each line U (1..10)
+of the mission text on the screen.
 )";
   return text;
+}
+
+// A name from the command line as a message may show it: control characters
+// would reach the terminal.
+std::string shown(const std::string& name) {
+  std::string out = name;
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return out;
 }
 
 std::string ships(size_t n) { return std::to_string(n) + (n == 1 ? " ship" : " ships"); }
@@ -169,7 +197,14 @@ Settings parse(int argc, char** argv) {
     if (o->headlessonly) s.headlessonly.push_back(a);
   }
   if (s.help || s.listtypes) return s;
-  if (s.run.fleet1.empty() || s.run.fleet2.empty()) throw UsageError("both --fleet1 and --fleet2 are needed");
+  if (!s.run.battle.empty()) {
+    if (!s.run.fleet1.empty() || !s.run.fleet2.empty() || !s.run.targets.empty())
+      throw UsageError("--battle brings its own fleets and targets: not with --fleet1, --fleet2 or --targets");
+    if (battlefilename(s.run.battle).empty())
+      throw UsageError("--battle: \"" + shown(s.run.battle) + "\" is not a plain file name");
+  } else if (s.run.fleet1.empty() || s.run.fleet2.empty()) {
+    throw UsageError("both --fleet1 and --fleet2 are needed");
+  }
   if (s.run.targets.size() > s.run.fleet1.size())
     throw UsageError("--targets: " + std::to_string(s.run.targets.size()) + " targets, but --fleet1 has " +
                      ships(s.run.fleet1.size()));

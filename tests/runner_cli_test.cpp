@@ -12,6 +12,7 @@
 
 #include "app/runner.h"
 #include "battlefixture.h"
+#include "runnermain.h"
 #include "platform/sound.h"
 #include "testfolder.h"
 
@@ -40,16 +41,7 @@ class RunnerCli : public TempFolder, public ::testing::WithParamInterface<CliCas
     soundclear();
     TempFolder::TearDown();
   }
-  int run(std::vector<std::string> args) {
-    args.insert(args.begin(), "battlerunner");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    std::ostringstream o, e;
-    int status = runnermain(static_cast<int>(argv.size()), argv.data(), o, e);
-    out = o.str();
-    err = e.str();
-    return status;
-  }
+  int run(std::vector<std::string> args) { return runmain(std::move(args), out, err); }
 };
 
 TEST_P(RunnerCli, RefusesABadNumberWithOneMessage) {

@@ -1,0 +1,66 @@
+#include "frontend/battlefiles.h"
+
+#include "battle/commandlanguage.h"
+#include "frontend/playerfiles.h"
+#include "platform/fileerror.h"
+#include "platform/files.h"
+
+namespace {
+
+// The script after the header takes its numbers whole-line and strict, and so
+// does the header: "12abc" or a missing line is a fault, not 12 or 0.
+int32_t readvalue(CommandLines& lines, int32_t lo, int32_t hi, const std::string& what) {
+  int32_t v = lines.value();
+  if (v < lo || v > hi)
+    throw lines.fault(what + " " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+  return v;
+}
+
+constexpr int32_t anyvalue = INT32_MAX;
+
+}  // namespace
+
+bool isbattlename(const std::string& name) {
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f) return false;
+  return files::isplainname(name);
+}
+
+std::string battlefile(const std::string& nazevbitvy) { return "data\\scenarios\\" + nazevbitvy; }
+
+BattleHeader readbattleheader(files::TextReader& file) {
+  CommandLines lines(file, "#");
+  BattleHeader h;
+  FleetState& f = h.fleets;
+  int32_t total = readvalue(lines, 0, 10, "the battle's ship count");
+  f.fleetcount[1] = readvalue(lines, 0, 9, "the player side's ship count");
+  f.fleetcount[2] = readvalue(lines, 0, 9, "the enemy side's ship count");
+  if (total != f.fleetcount[1] + f.fleetcount[2])
+    throw FileError(file.filename(), 1,
+                    "the battle's ship count " + std::to_string(total) + " is not the two sides' " +
+                        std::to_string(f.fleetcount[1]) + " + " + std::to_string(f.fleetcount[2]));
+  f.shipsonmap = static_cast<uint8_t>(total);
+  for (int i = 1; i <= f.fleetcount[1]; ++i) {
+    f.fleettypes[1][i] = readvalue(lines, 0, 80, "ship type");
+    f.fleettargets[i] = static_cast<uint8_t>(readvalue(lines, 0, f.fleetcount[2], "target"));
+  }
+  for (int i = 1; i <= f.fleetcount[2]; ++i) f.fleettypes[2][i] = readvalue(lines, 0, 80, "ship type");
+  h.fleetcost = readvalue(lines, 0, anyvalue, "the cost");
+  h.prestigecheck = lines.value();
+  h.bitvarating = readvalue(lines, 0, anyvalue, "the rating");
+  h.enemyratingcheck = lines.value();
+  if (checkvalue(h.fleetcost) != h.prestigecheck) h.fleetcost = 0;
+  if (checkvalue(h.bitvarating) != h.enemyratingcheck) h.bitvarating = 0;
+  while (!file.eof()) {
+    h.description.push_back(lines.next());
+    if (lines.line() == "#") break;
+  }
+  return h;
+}
+
+BattleHeader readbattleheader(const std::string& nazevbitvy) {
+  files::TextReader file(battlefile(nazevbitvy));
+  BattleHeader h = readbattleheader(file);
+  h.fleets.nazevbitvy = nazevbitvy;
+  return h;
+}
