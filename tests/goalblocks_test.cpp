@@ -123,6 +123,17 @@ TEST_F(GoalBlocks, TwoTextsInARowBothShow) {
   EXPECT_EQ(form->missionprestige, 2);
 }
 
+TEST_F(GoalBlocks, ASecondTextPastTheTenthLineIsReadButNotShown) {
+  std::vector<std::string> body = {"ONCOMPLETE", "DISPLAYTEXT"};
+  for (int i = 1; i <= 9; ++i) body.push_back("line " + std::to_string(i));
+  body.insert(body.end(), {"ENDTEXT", "DISPLAYTEXT", "SETPRESTIGE", "5", "ENDTEXT", "SETPRESTIGE", "1", "ENDGOAL"});
+  current(body);
+  finish(1);
+  EXPECT_EQ(form->displaytext[9], "line 9");
+  EXPECT_EQ(form->displaytext[10], "ENDTEXT");
+  EXPECT_EQ(form->missionprestige, 1);  // the second text's lines are text, not commands
+}
+
 TEST_F(GoalBlocks, ATextEndsTheBlockAtTheEndOfTheFile) {
   current({"ONCOMPLETE", "DISPLAYTEXT", "last words"});
   finish(1);

@@ -308,6 +308,15 @@ TEST_F(Goals, AGoalEndsOnceEvenWhenItFailsAndCompletesInOneTick) {
   EXPECT_EQ(form->currentgoal, 1);  // a failed mission takes no further goal
 }
 
+TEST_F(Goals, TheFirstGoalStartsClean) {
+  form->waypointy = 7;  // what an earlier battle's goal may have left
+  form->primarytarget = 3;
+  goal(1, {"SETWAYPOINTX", "100", "ENDGOAL"});
+  begin({1});
+  EXPECT_EQ(form->waypointy, 50000);
+  EXPECT_EQ(form->primarytarget, 0);
+}
+
 TEST_F(Goals, DestroyAndWaypointGoalsCountTheFailClockTwice) {
   goal(1, {"SETPRIMARYTARGET", "2", "SETWAYPOINTX", "5000", "SETWAYPOINTY", "0", "SETFAILCOUNTER", "10",
            "ENDGOAL"});
