@@ -50,6 +50,12 @@ void TForm1::dalsigoal() {
 
   files::TextReader reader(goalfilename(currentgoal));
   CommandLines lines(reader, "ENDGOAL");
+  auto shipgoal = [&](uint8_t& kind, int32_t& ship) {
+    int n = lines.value();
+    if (!validship(lines, n, lodecount)) return;
+    kind = 1;
+    ship = n;
+  };
   do {
     lines.next();
     if (lines.line() == "SETWAYPOINTX") {
@@ -64,24 +70,12 @@ void TForm1::dalsigoal() {
       failclock = 1;
       failcounter = 30 * lines.value();
     }
-    if (lines.line() == "SETPROTECTED") {
-      int n = lines.value();
-      if (validship(lines, n, lodecount)) {
-        protectedgoal = 1;
-        protectedship = n;
-      }
-    }
+    if (lines.line() == "SETPROTECTED") shipgoal(protectedgoal, protectedship);
     if (lines.line() == "SETCOMPLETECOUNTER") {
       completeclock = 1;
       completecounter = 30 * lines.value();
     }
-    if (lines.line() == "SETPRIMARYTARGET") {
-      int n = lines.value();
-      if (validship(lines, n, lodecount)) {
-        primarytargetgoal = 1;
-        primarytarget = n;
-      }
-    }
+    if (lines.line() == "SETPRIMARYTARGET") shipgoal(primarytargetgoal, primarytarget);
   } while (lines.line() != "ENDGOAL");
 }
 
