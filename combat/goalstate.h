@@ -17,4 +17,5 @@ struct GoalState {
   uint8_t waypointgoal = 0, primarytargetgoal = 0, protectedgoal = 0;
   int32_t missionprestige = 0;
   int32_t currentgoal = 0;
+  int32_t primarytarget = 0, protectedship = 0;  // ship numbers of the destroy and protect goals
 };

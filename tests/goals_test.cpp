@@ -1,0 +1,395 @@
+// The goal sequence and the goal monitor: the kinds, the clocks, the pointer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "goalfixture.h"
+
+namespace {
+
+class Goals : public GoalFixture {};
+
+constexpr TColor yellow = 65535, redclock = 255, lightblue = 16752640;
+
+TEST_F(Goals, AFailClockOfNinetySecondsShowsItsTimeTurnsRedAndFailsOnce) {
+  goal(1, {"SETPRIMARYTARGET", "2", "SETFAILCOUNTER", "90", "ONFAIL", "SETPRESTIGE", "-7", "ENDGOAL"});
+  begin({1});
+  EXPECT_EQ(form->failcounter, 2700);
+  KeyScript none;
+  battle->step(none);
+  EXPECT_EQ(form->failcounter, 2699);
+  clockfont();
+  EXPECT_TRUE(shows(800, 560, "REMAINING TIME : 1 : 29", yellow));
+  EXPECT_FALSE(shows(800, 560, "REMAINING TIME : 1 : 29", redclock));
+
+  form->failcounter = 1802;  // 1801 after the tick: still yellow
+  battle->step(none);
+  clockfont();
+  EXPECT_TRUE(shows(800, 560, "REMAINING TIME : 1 : 0", yellow));
+  battle->step(none);  // 1800
+  clockfont();
+  EXPECT_TRUE(shows(800, 560, "REMAINING TIME : 1 : 0", redclock));
+
+  form->failcounter = 2700;
+  for (int t = 1; t < 2700; ++t) battle->step(none);
+  EXPECT_EQ(form->goalpending[0], 0);
+  EXPECT_EQ(form->failcounter, 1);
+  battle->step(none);
+  EXPECT_EQ(form->goalpending[0], 1);
+  EXPECT_EQ(form->goalpending[1], 0);
+  EXPECT_EQ(form->primarytargetgoal, 0);
+  EXPECT_EQ(form->failclock, 0);
+  for (int t = 0; t < 5; ++t) battle->step(none);
+  EXPECT_EQ(form->missionprestige, -7);  // ONFAIL ran once
+  EXPECT_EQ(form->goalsdone, 1);
+}
+
+TEST_F(Goals, ALongClockIsLightBlue) {
+  goal(1, {"SETPRIMARYTARGET", "2", "SETFAILCOUNTER", "200", "ENDGOAL"});
+  begin({1});
+  battle->step({});
+  clockfont();
+  EXPECT_TRUE(shows(800, 560, "REMAINING TIME : 3 : 19", lightblue));
+}
+
+TEST_F(Goals, DestroyGoalsCompleteWhenTheirShipsHullReachesZero) {
+  goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
+  goal(2, {"SETPRIMARYTARGET", "3", "ENDGOAL"});
+  begin({1, 2});
+  KeyScript none;
+  battle->step(none);
+  EXPECT_EQ(form->currentgoal, 1);
+  lode[2]->hull = 0;
+  battle->step(none);
+  EXPECT_EQ(form->goalpending[1], 0);
+  EXPECT_EQ(form->currentgoal, 2);
+  EXPECT_EQ(form->primarytarget, 3);
+  EXPECT_EQ(form->primarytargetgoal, 1);
+  EXPECT_EQ(form->goalsdone, 0);
+  lode[3]->hull = 0;
+  battle->step(none);
+  EXPECT_EQ(form->primarytargetgoal, 0);
+  battle->step(none);
+  EXPECT_EQ(form->goalsdone, 1);
+  EXPECT_EQ(form->goalpending[0], 0);
+}
+
+TEST_F(Goals, AProtectGoalCompletesWhenItsClockRunsOutAndFailsWhenItsShipDies) {
+  goal(1, {"SETPROTECTED", "2", "SETCOMPLETECOUNTER", "30", "ENDGOAL"});
+  goal(2, {"SETPROTECTED", "3", "SETCOMPLETECOUNTER", "30", "ENDGOAL"});
+  begin({1, 2});
+  EXPECT_EQ(form->completecounter, 900);
+  check(899);
+  EXPECT_EQ(form->currentgoal, 1);
+  check();
+  EXPECT_EQ(form->goalpending[1], 0);
+  EXPECT_EQ(form->currentgoal, 2);
+  EXPECT_EQ(form->protectedship, 3);
+  EXPECT_EQ(form->completecounter, 900);  // the next goal's own clock
+  check(10);
+  lode[3]->hull = 0;
+  check();
+  EXPECT_EQ(form->goalpending[0], 1);
+  EXPECT_EQ(form->goalpending[2], 0);
+  EXPECT_EQ(form->protectedgoal, 0);
+  EXPECT_EQ(form->completeclock, 0);
+}
+
+struct WaypointCase {
+  const char* name;
+  int zoom, mapx;  // the goal's point, pixels at zoom 1 right of the origin
+  bool reached;
+};
+
+class Waypoints : public Goals, public ::testing::WithParamInterface<WaypointCase> {};
+
+TEST_P(Waypoints, AreReachedWithinTwoThousandMetres) {
+  const WaypointCase& c = GetParam();
+  meritko = static_cast<uint8_t>(c.zoom);
+  goal(1, {"SETWAYPOINTX", std::to_string(c.mapx), "SETWAYPOINTY", "0", "ENDGOAL"});
+  lode[1]->x = form->originx;
+  lode[1]->y = form->originy;
+  begin({1});
+  EXPECT_DOUBLE_EQ(form->waypointx, form->originx + c.mapx / static_cast<double>(c.zoom));
+  check();
+  meritko = 1;
+  EXPECT_EQ(form->goalpending[1], c.reached ? 0 : 1);
+  EXPECT_EQ(form->waypointgoal, c.reached ? 0 : 1);
+  if (c.reached) {
+    EXPECT_EQ(form->waypointx, 50000);
+    EXPECT_EQ(form->waypointy, 50000);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Goals, Waypoints,
+                         ::testing::Values(WaypointCase{"Zoom1At525", 1, 525, false},
+                                           WaypointCase{"Zoom1At500", 1, 500, true},
+                                           WaypointCase{"Zoom2At525", 2, 525, false},
+                                           WaypointCase{"Zoom2At500", 2, 500, true},
+                                           WaypointCase{"Zoom1Behind", 1, -500, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pointer's sprite (the fixture's plain picture) as a box on the screen.
+struct Box {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, count = 0;
+  uint16_t brightest = 0;
+};
+Box pointerbox() {
+  Box b;
+  for (int y = 0; y < surfaceheight(); ++y)
+    for (int x = 0; x < surfacewidth(); ++x) {
+      uint16_t p = surfacepixels()[y * surfacewidth() + x];
+      TColor c = from565(p);
+      int r = c & 255, bl = (c >> 16) & 255;
+      // The sprite is grey-blue; the distance text is white and its edges
+      // grey, with equal red and blue.
+      if (r == bl) continue;
+      b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+      b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+      ++b.count;
+      b.brightest = std::max<uint16_t>(b.brightest, static_cast<uint16_t>(bl));
+    }
+  return b;
+}
+
+struct PointerCase {
+  const char* name;
+  double dx, dy;
+  int angle;  // -1: not drawn
+};
+
+class Pointers : public Goals, public ::testing::WithParamInterface<PointerCase> {};
+
+TEST_P(Pointers, PointFromTheShipTowardsTheTarget) {
+  const PointerCase& c = GetParam();
+  goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
+  begin({1});
+  Tlod& p = *lode[1];
+  p.x = form->centerx, p.y = form->centery;
+  lode[2]->x = p.x + c.dx, lode[2]->y = p.y + c.dy;
+  surfacefill(0);
+  surfacecanvas().Font = TFont{};
+  check();
+  Box b = pointerbox();
+  if (c.angle < 0) {
+    EXPECT_EQ(b.count, 0);
+    return;
+  }
+  ASSERT_GT(b.count, 0);
+  int cx = Round(p.x + bytecos(c.angle) * 150), cy = Round(p.y + bytesin(c.angle) * 150);
+  EXPECT_NEAR((b.left + b.right) / 2.0, cx, 1.0);
+  EXPECT_NEAR((b.top + b.bottom) / 2.0, cy, 1.0);
+  bool upright = c.angle == 64 || c.angle == 192;
+  EXPECT_EQ(b.bottom - b.top > b.right - b.left, upright);  // the 40 x 20 sprite turned
+  double d = std::hypot(c.dx, c.dy);
+  EXPECT_TRUE(shows(Round(p.x + bytecos(c.angle) * 110), Round(p.y + bytesin(c.angle) * 110),
+                    std::to_string(Round(d * 4)) + " m", 16777215));
+}
+
+INSTANTIATE_TEST_SUITE_P(Goals, Pointers,
+                         ::testing::Values(PointerCase{"Below", 0, 600, 64}, PointerCase{"Above", 0, -600, 192},
+                                           PointerCase{"Right", 600, 0, 0}, PointerCase{"Left", -600, 0, 128},
+                                           PointerCase{"At300", 300, 0, -1}, PointerCase{"At301", 301, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Goals, ThePointerFadesInBetweenThreeAndFiveHundredPixels) {
+  goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
+  begin({1});
+  Tlod& p = *lode[1];
+  p.x = form->centerx, p.y = form->centery;
+  auto brightness = [&](double d) {
+    lode[2]->x = p.x + d, lode[2]->y = p.y;
+    surfacefill(0);
+    check();
+    return pointerbox().brightest;
+  };
+  int faint = brightness(320), half = brightness(400), full = brightness(500), beyond = brightness(501),
+      far = brightness(5000);
+  EXPECT_LT(faint, half);
+  EXPECT_LT(half, full);
+  EXPECT_EQ(beyond, far);  // 251 is above 250: opaque
+  EXPECT_GE(far, full);
+}
+
+TEST_F(Goals, AfterGoalOneTheNextPendingGoalIsCurrent) {
+  goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
+  goal(3, {"SETPRIMARYTARGET", "4", "ENDGOAL"});
+  begin({1, 3});
+  lode[2]->hull = 0;
+  check();
+  EXPECT_EQ(form->currentgoal, 3);
+  EXPECT_EQ(form->primarytarget, 4);
+}
+
+TEST_F(Goals, TheSequenceStopsAtGoalHundred) {
+  goal(100, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
+  form->goalsactive = 1;
+  form->goalpending[100] = 1;
+  form->currentgoal = 99;
+  form->dalsigoal();
+  EXPECT_EQ(form->currentgoal, 100);
+  lode[2]->hull = 0;
+  check(3);
+  EXPECT_EQ(form->currentgoal, 100);
+  EXPECT_EQ(form->goalsdone, 1);
+  form->dalsigoal();
+  EXPECT_EQ(form->currentgoal, 100);
+}
+
+struct ShipNumberCase {
+  const char* name;
+  const char* keyword;
+  int ship;
+};
+
+class BadShipNumbers : public Goals, public ::testing::WithParamInterface<ShipNumberCase> {};
+
+TEST_P(BadShipNumbers, AreToldAndSetNoGoal) {
+  const ShipNumberCase& c = GetParam();
+  goal(1, {"SETFAILCOUNTER", "10", c.keyword, std::to_string(c.ship), "ENDGOAL"});
+  ::testing::internal::CaptureStderr();
+  begin({1});
+  std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("goal1.dat, line 5"), std::string::npos) << told;
+  EXPECT_EQ(form->primarytargetgoal, 0);
+  EXPECT_EQ(form->protectedgoal, 0);
+  EXPECT_EQ(form->failclock, 1);  // the rest of the goal stands
+  for (int t = 0; t < 3; ++t) battle->step({});
+  EXPECT_EQ(form->goalpending[1], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Goals, BadShipNumbers,
+                         ::testing::Values(ShipNumberCase{"TargetZero", "SETPRIMARYTARGET", 0},
+                                           ShipNumberCase{"TargetPastTheLast", "SETPRIMARYTARGET", 5},
+                                           ShipNumberCase{"TargetPastTheArray", "SETPRIMARYTARGET", 1000},
+                                           ShipNumberCase{"ProtectedNegative", "SETPROTECTED", -1},
+                                           ShipNumberCase{"ProtectedPastTheLast", "SETPROTECTED", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Goals, AnEndedGoalLeavesNothingToTheNext) {
+  goal(1, {"SETPRIMARYTARGET", "2", "SETFAILCOUNTER", "60", "SETWAYPOINTX", "5000", "SETWAYPOINTY", "0",
+           "SETPROTECTED", "3", "SETCOMPLETECOUNTER", "100", "ENDGOAL"});
+  goal(2, {"SETPROTECTED", "4", "ENDGOAL"});
+  begin({1, 2});
+  lode[2]->hull = 0;
+  check();
+  EXPECT_EQ(form->currentgoal, 2);
+  EXPECT_EQ(form->primarytargetgoal, 0);
+  EXPECT_EQ(form->waypointgoal, 0);
+  EXPECT_EQ(form->failclock, 0);
+  EXPECT_EQ(form->completeclock, 0);
+  EXPECT_EQ(form->failcounter, 0);
+  EXPECT_EQ(form->completecounter, 0);
+  EXPECT_EQ(form->waypointx, 50000);
+  EXPECT_EQ(form->waypointy, 50000);
+  EXPECT_EQ(form->protectedgoal, 1);
+  EXPECT_EQ(form->protectedship, 4);
+  lode[3]->hull = 0;  // goal 1's protected ship no longer counts
+  check();
+  EXPECT_EQ(form->goalpending[0], 0);
+  EXPECT_EQ(form->goalpending[2], 1);
+}
+
+TEST_F(Goals, AGoalEndsOnceEvenWhenItFailsAndCompletesInOneTick) {
+  goal(1, {"SETPRIMARYTARGET", "2", "SETFAILCOUNTER", "1", "SETPROTECTED", "3", "ONCOMPLETE", "SETPRESTIGE",
+           "100", "ONFAIL", "SETPRESTIGE", "-1", "ENDGOAL"});
+  goal(2, {"SETPRIMARYTARGET", "4", "ENDGOAL"});
+  begin({1, 2});
+  form->failcounter = 1;
+  lode[2]->hull = 0;
+  lode[3]->hull = 0;
+  check();
+  EXPECT_EQ(form->missionprestige, -1);
+  EXPECT_EQ(form->goalpending[0], 1);
+  check(2);
+  EXPECT_EQ(form->missionprestige, -1);
+  EXPECT_EQ(form->currentgoal, 1);  // a failed mission takes no further goal
+}
+
+TEST_F(Goals, TheFirstGoalStartsClean) {
+  form->waypointy = 7;  // what an earlier battle's goal may have left
+  form->primarytarget = 3;
+  goal(1, {"SETWAYPOINTX", "100", "ENDGOAL"});
+  begin({1});
+  EXPECT_EQ(form->waypointy, 50000);
+  EXPECT_EQ(form->primarytarget, 0);
+}
+
+TEST_F(Goals, DestroyAndWaypointGoalsCountTheFailClockTwice) {
+  goal(1, {"SETPRIMARYTARGET", "2", "SETWAYPOINTX", "5000", "SETWAYPOINTY", "0", "SETFAILCOUNTER", "10",
+           "ENDGOAL"});
+  begin({1});
+  check(5);
+  EXPECT_EQ(form->failcounter, 290);
+}
+
+struct BrokenCase {
+  const char* name;
+  std::vector<std::string> body;  // goal 1 after its set-up line
+  bool removefile;
+};
+
+class BrokenBlocks : public Goals, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenBlocks, AreToldAndTheNextGoalStarts) {
+  const BrokenCase& c = GetParam();
+  std::vector<std::string> body = {"SETPRIMARYTARGET", "2"};
+  body.insert(body.end(), c.body.begin(), c.body.end());
+  goal(1, body);
+  goal(2, {"SETPRIMARYTARGET", "3", "ENDGOAL"});
+  begin({1, 2});
+  if (c.removefile) std::filesystem::remove(files::resolve(goalfilename(1)));
+  lode[2]->hull = 0;
+  ::testing::internal::CaptureStderr();
+  check();
+  std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("goal1.dat"), std::string::npos) << told;
+  EXPECT_EQ(form->goalpending[1], 0);
+  EXPECT_EQ(form->currentgoal, 2);
+  EXPECT_EQ(form->primarytargetgoal, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, BrokenBlocks,
+    ::testing::Values(BrokenCase{"BadNumber", {"ONCOMPLETE", "SETPRESTIGE", "many", "ENDGOAL"}, false},
+                      BrokenCase{"NumberMissing", {"ONCOMPLETE", "SETPRESTIGE"}, false},
+                      BrokenCase{"FileGone", {"ENDGOAL"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ClockCase {
+  const char* name;
+  int width, height;
+  bool fail, complete;
+  int x, y;  // the fail clock's place, or the completion clock's when alone
+};
+
+class Clocks : public Goals, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(Clocks, StandOnTheScreenAndNotOverEachOther) {
+  const ClockCase& c = GetParam();
+  form->fullscreen(c.width, c.height, 0);
+  form->failclock = c.fail, form->failcounter = 2000;
+  form->completeclock = c.complete, form->completecounter = 4000;
+  surfacefill(0);
+  form->missionclock();
+  clockfont();
+  int h = canvastextheight("R");
+  if (c.fail) {
+    EXPECT_TRUE(shows(c.x, c.y, "REMAINING TIME : 1 : 6", yellow));
+  }
+  if (c.complete) {
+    EXPECT_TRUE(shows(c.x, c.fail ? c.y - h : c.y, "REMAINING TIME : 2 : 13", lightblue));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Goals, Clocks,
+                         ::testing::Values(ClockCase{"FailAtFullSize", 1024, 768, true, false, 800, 560},
+                                           ClockCase{"CompleteAtFullSize", 1024, 768, false, true, 800, 560},
+                                           ClockCase{"BothAtFullSize", 1024, 768, true, true, 800, 560},
+                                           ClockCase{"FailAtSmall", 800, 600, true, false, 576, 392},
+                                           ClockCase{"BothAtSmall", 800, 600, true, true, 576, 392}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
