@@ -16,10 +16,9 @@ constexpr int maxgoals = 100;
 
 // A picture name that stays a file of the map-object folder.
 bool plainfilename(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
   for (unsigned char c : name)
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
-  return true;
+    if (c < 0x20 || c == 0x7f) return false;
+  return files::isplainname(name);
 }
 
 struct ScriptRun {
