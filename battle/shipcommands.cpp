@@ -68,37 +68,22 @@ void TForm1::shipcommands(CommandRun& run) {
     const std::string& text = l.next();
     if (s) s->name = text;
   }
-  if (l.line() == "SETUHEL") {
+  // A command with one number for the current ship; the number is read even
+  // when there is no ship, so that it is not taken for a command.
+  auto numbered = [&](const char* keyword, auto apply) {
+    if (l.line() != keyword) return;
     Tlod* s = commandship(run);
-    int32_t a = l.value();
-    if (s) s->heading = static_cast<uint8_t>(a);
-  }
-  // Both coordinates the same way: from the origin or from the player's ship.
-  struct Place {
-    const char* keyword;
-    double Tlod::*field;
-    double TForm1::*origin;
+    int32_t v = l.value();
+    if (s) apply(*s, v);
   };
-  const Place places[] = {{"SETX", &Tlod::x, &TForm1::originx},
-                          {"SETY", &Tlod::y, &TForm1::originy},
-                          {"SETRELATIVEX", &Tlod::x, nullptr},
-                          {"SETRELATIVEY", &Tlod::y, nullptr}};
-  for (const Place& p : places) {
-    if (l.line() != p.keyword) continue;
-    Tlod* s = commandship(run);
-    int32_t v = l.value();
-    if (s) s->*p.field = (p.origin ? this->*p.origin : lode[1]->*p.field) + zoomed(run, v);
-  }
-  if (l.line() == "SETSPEED") {
-    Tlod* s = commandship(run);
-    int32_t v = l.value();
-    if (s) s->speed = v;
-  }
-  if (l.line() == "SETTARGET") {
-    Tlod* s = commandship(run);
-    int32_t n = l.value();
-    if (s) settarget(*this, run, *s, run.ship, n);
-  }
+  numbered("SETUHEL", [](Tlod& s, int32_t a) { s.heading = static_cast<uint8_t>(a); });
+  // From the origin or from the player's ship.
+  numbered("SETX", [&](Tlod& s, int32_t v) { s.x = originx + zoomed(run, v); });
+  numbered("SETY", [&](Tlod& s, int32_t v) { s.y = originy + zoomed(run, v); });
+  numbered("SETRELATIVEX", [&](Tlod& s, int32_t v) { s.x = lode[1]->x + zoomed(run, v); });
+  numbered("SETRELATIVEY", [&](Tlod& s, int32_t v) { s.y = lode[1]->y + zoomed(run, v); });
+  numbered("SETSPEED", [](Tlod& s, int32_t v) { s.speed = v; });
+  numbered("SETTARGET", [&](Tlod& s, int32_t n) { settarget(*this, run, s, run.ship, n); });
   if (l.line() == "SETSHIELD") {
     Tlod* s = commandship(run);
     int32_t q = l.value();
@@ -106,35 +91,18 @@ void TForm1::shipcommands(CommandRun& run) {
     int32_t pct = l.value();
     if (s && facing) scalepercent(s->shields[q], pct);
   }
-  if (l.line() == "SETARMOUR") {
-    Tlod* s = commandship(run);
-    int32_t pct = l.value();
-    if (s) scalepercent(s->armour, pct);
-  }
-  if (l.line() == "SETHULL") {
-    Tlod* s = commandship(run);
-    int32_t pct = l.value();
-    if (s) scalepercent(s->hull, pct);
-  }
-  if (l.line() == "SETCONSTANTAI") {
-    Tlod* s = commandship(run);
-    int32_t m = l.value();
-    if (s) {
-      s->aistate = m;
-      s->aifixed = 1;
-      if (m == 6) {  // warp out
-        s->warpengaging = 1;
-        s->warpcourse = static_cast<uint8_t>(Random(255) + 1);
-        s->warpcountdown = 160;
-        s->aitimer = 10000;
-      }
-    }
-  }
-  if (l.line() == "SETWARPCOURSE") {
-    Tlod* s = commandship(run);
-    int32_t c = l.value();
-    if (s) s->warpcourse = static_cast<uint8_t>(c);
-  }
+  numbered("SETARMOUR", [](Tlod& s, int32_t pct) { scalepercent(s.armour, pct); });
+  numbered("SETHULL", [](Tlod& s, int32_t pct) { scalepercent(s.hull, pct); });
+  numbered("SETCONSTANTAI", [](Tlod& s, int32_t m) {
+    s.aistate = m;
+    s.aifixed = 1;
+    if (m != 6) return;  // 6: warp out
+    s.warpengaging = 1;
+    s.warpcourse = static_cast<uint8_t>(Random(255) + 1);
+    s.warpcountdown = 160;
+    s.aitimer = 10000;
+  });
+  numbered("SETWARPCOURSE", [](Tlod& s, int32_t c) { s.warpcourse = static_cast<uint8_t>(c); });
   const struct {
     const char* keyword;
     uint8_t Tlod::*field;
