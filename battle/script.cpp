@@ -21,6 +21,8 @@ bool plainfilename(const std::string& name) {
   return files::isplainname(name);
 }
 
+// The script's own commands; they exist only in a script, so a limit they
+// break always stops the battle start.
 struct ScriptRun {
   TForm1& form;
   files::TextReader& reader;
@@ -40,9 +42,9 @@ void ScriptRun::setobject() {
     f.clearmapobjects();
     f.mlhovinyimages = 0;
   }
-  if (f.mlhovinycount >= mlhovinykinds) run.refuse("a battle holds at most 21 map objects");
+  if (f.mlhovinycount >= mlhovinykinds) throw lines().fault("a battle holds at most 21 map objects");
   int32_t id = lines().value();
-  if (id < 1 || id > mlhovinykinds) run.refuse("no map object " + std::to_string(id));
+  if (id < 1 || id > mlhovinykinds) throw lines().fault("no map object " + std::to_string(id));
   f.scriptmlhoviny = 1;
   f.mlhovinycount = static_cast<uint8_t>(f.mlhovinycount + 1);
   f.mlhovinypresent[id] = 1;
@@ -55,14 +57,14 @@ void ScriptRun::setobject() {
 
 void ScriptRun::setbackground() {
   const std::string& name = lines().next();
-  if (!plainfilename(name)) run.refuse("a background is a plain picture name: \"" + name + "\"");
+  if (!plainfilename(name)) throw lines().fault("a background is a plain picture name: \"" + name + "\"");
   form.background = name;
 }
 
 void ScriptRun::setgoal() {
   TForm1& f = form;
   const int n = f.currentgoal;
-  if (n > maxgoals) run.refuse("a battle holds at most 100 goals");
+  if (n > maxgoals) throw lines().fault("a battle holds at most 100 goals");
   f.goalsactive = 1;
   files::TextWriter w(goalfilename(n));
   goalswritten.push_back(n);
