@@ -67,6 +67,13 @@ int32_t prestigevalueof(const Tlod& s) {
   return v;
 }
 
+int32_t spriteradius(const std::string& classname, int width, int height, int z) {
+  int w = width / z, h = height / z;
+  if (classname == "Quellox class BB-CC" || classname == "Tactical Quellox class BB-WS")
+    return Round(std::sqrt(double(w) * w + double(h) * h) / 2);
+  return std::max(w, h) / 2 + 10 / z;
+}
+
 void TForm1::readpanellayout() {
   files::TextReader f("\\data\\game\\interface\\panel.txt");
   readpanellayout(f);
@@ -88,12 +95,7 @@ void TForm1::shipdefaults(Tlod& s, int k) {
     }
   s.firecycle = 0;
   TPictureCollectionItem* sprite = imageitem(ImageListShips, s.imageindex);
-  int w = sprite ? sprite->Picture.width : 0;
-  int h = sprite ? sprite->Picture.height : 0;
-  if (s.classname == "Quellox class BB-CC" || s.classname == "Tactical Quellox class BB-WS")
-    s.radius = Round(std::sqrt(double(w) * w + double(h) * h) / 2);
-  else
-    s.radius = std::max(w, h) / 2 + 10;
+  s.radius = spriteradius(s.classname, sprite ? sprite->Picture.width : 0, sprite ? sprite->Picture.height : 0, 1);
   for (int i = 1; i <= 4; ++i) s.shieldpct[i] = s.shields[i] / 100;
   s.armourpct = s.armour / 100;
   s.hullpct = s.hull / 100;
