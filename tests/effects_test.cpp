@@ -376,6 +376,12 @@ TEST_F(Effects, ABeamSoundStopsInTheTickNoBeamOfItsFactionFires) {
   a.hull = 0;
   form.beamsoundstops();
   EXPECT_EQ(soundplaying(stralor), 0);
+  // With the game's sound off the pass leaves the mixer alone.
+  form.soundon = 0;
+  soundplay(stralor);
+  form.beamsoundstops();
+  EXPECT_EQ(form.beamfired[1], 0);
+  EXPECT_GT(soundplaying(stralor), 0);
 }
 
 // ---- Destruction --------------------------------------------------------------
@@ -488,6 +494,19 @@ TEST_F(Effects, TheExplosionIsQuieterWithDistanceDownToAFloor) {
     EXPECT_EQ(form.sounddistance, row.level);
     EXPECT_GT(soundplaying(soundfind("exploze")), 0);
   }
+}
+
+TEST_F(Effects, WithTheSoundOffAKillIsCountedInSilence) {
+  BattleRunner& r = battle({1});
+  TForm1& form = r.form();
+  form.soundon = 0;
+  form.sounddistance = 77;
+  lode[2]->hull = 0;
+  form.destruction();
+  EXPECT_EQ(lode[1]->kills, 1);
+  EXPECT_EQ(lode[2]->deathpending, 0);
+  EXPECT_EQ(soundplaying(soundfind("exploze")), 0);
+  EXPECT_EQ(form.sounddistance, 77) << "the distance is only worked out for the sound";
 }
 
 TEST_F(Effects, AWreckLetsGoOfTheShipItsTractorHeld) {
