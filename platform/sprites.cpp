@@ -46,6 +46,7 @@ int64_t fixed(double v) {
 // steps, so these sums are exact and a w x h sprite covers w x h pixels.
 struct Axis {
   double step, limit;
+  double inverse = step != 0 ? 1 / step : 0;  // for a first guess of the range
   bool inside(double start, int64_t i) const {
     double p = start + static_cast<double>(i) * step;
     return p >= 0 && p < limit;
@@ -56,7 +57,7 @@ struct Axis {
       if (start < 0 || start >= limit) hi = lo - 1;
       return;
     }
-    double a = -start / step, b = (limit - start) / step;
+    double a = -start * inverse, b = (limit - start) * inverse;
     if (a > b) std::swap(a, b);
     if (a > static_cast<double>(lo)) lo = static_cast<int64_t>(std::min(a, static_cast<double>(hi + 1)));
     if (b < static_cast<double>(hi)) hi = b < static_cast<double>(lo) ? lo - 1 : static_cast<int64_t>(b) + 1;
@@ -65,13 +66,20 @@ struct Axis {
 
 // The frame position of a row's first pixel and its step, for n pixels: the
 // rounded steps may carry a covered pixel's source a hair past the frame's
-// edge, so then both ends are pulled in and the step spread between them.
+// edge, so then the row is moved back in, or, should it overhang both edges,
+// its step is spread between them.
 void fitrow(int64_t& start, int64_t& step, int64_t n, int64_t limit) {
   int64_t end = start + (n - 1) * step;
-  if (start >= 0 && start < limit && end >= 0 && end < limit) return;
+  const int64_t low = std::min(start, end), high = std::max(start, end);
+  if (low >= 0 && high < limit) return;
+  const int64_t shift = low < 0 ? -low : limit - 1 - high;
+  if (low + shift >= 0 && high + shift < limit) {
+    start += shift;
+    return;
+  }
   start = std::clamp<int64_t>(start, 0, limit - 1);
   end = std::clamp<int64_t>(end, 0, limit - 1);
-  step = n > 1 ? (end - start) / (n - 1) : 0;
+  step = (end - start) / (n - 1);
 }
 
 template <bool Blend>
