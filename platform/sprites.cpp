@@ -1,6 +1,6 @@
 // Sprite drawing, the hot path of every battle frame. Scaled and turned
 // sprites map each destination pixel back into the frame (nearest pixel) in
-// 16.16 fixed point; each row is clipped to the frame beforehand, so the inner
+// 16.16 fixed point; each row is clipped to the sprite beforehand, so the inner
 // loop has no tests but the colour key.
 #include <algorithm>
 #include <cmath>
@@ -40,28 +40,47 @@ int64_t fixed(double v) {
   return i - (static_cast<double>(i) > t);  // floor, without a library call
 }
 
-// One source axis along a destination row: start + i * step must stay in
-// 0 .. limit - 1.
+// One axis of the sprite's own rectangle along a destination row, in
+// destination pixels: a pixel is covered while start + i * step lies in
+// 0 .. limit (limit excluded). The turn's cosine and sine are whole 16.16
+// steps, so these sums are exact and a w x h sprite covers w x h pixels.
 struct Axis {
-  int64_t step, limit;
-  double inverse;  // 1 / step, for a first guess of the range
-  Axis(int64_t s, int64_t l) : step(s), limit(l), inverse(s ? 1.0 / static_cast<double>(s) : 0) {}
-  bool inside(int64_t start, int64_t i) const {
-    int64_t p = start + i * step;
+  double step, limit;
+  double inverse = step != 0 ? 1 / step : 0;  // for a first guess of the range
+  bool inside(double start, int64_t i) const {
+    double p = start + static_cast<double>(i) * step;
     return p >= 0 && p < limit;
   }
   // Narrows [lo, hi] to a close guess; the caller settles the ends exactly.
-  void guess(int64_t start, int64_t& lo, int64_t& hi) const {
+  void guess(double start, int64_t& lo, int64_t& hi) const {
     if (step == 0) {
       if (start < 0 || start >= limit) hi = lo - 1;
       return;
     }
-    double a = static_cast<double>(-start) * inverse, b = static_cast<double>(limit - 1 - start) * inverse;
+    double a = -start * inverse, b = (limit - start) * inverse;
     if (a > b) std::swap(a, b);
     if (a > static_cast<double>(lo)) lo = static_cast<int64_t>(std::min(a, static_cast<double>(hi + 1)));
     if (b < static_cast<double>(hi)) hi = b < static_cast<double>(lo) ? lo - 1 : static_cast<int64_t>(b) + 1;
   }
 };
+
+// The frame position of a row's first pixel and its step, for n pixels: the
+// rounded steps may carry a covered pixel's source a hair past the frame's
+// edge, so then the row is moved back in, or, should it overhang both edges,
+// its step is spread between them.
+void fitrow(int64_t& start, int64_t& step, int64_t n, int64_t limit) {
+  int64_t end = start + (n - 1) * step;
+  const int64_t low = std::min(start, end), high = std::max(start, end);
+  if (low >= 0 && high < limit) return;
+  const int64_t shift = low < 0 ? -low : limit - 1 - high;
+  if (low + shift >= 0 && high + shift < limit) {
+    start += shift;
+    return;
+  }
+  start = std::clamp<int64_t>(start, 0, limit - 1);
+  end = std::clamp<int64_t>(end, 0, limit - 1);
+  step = (end - start) / (n - 1);
+}
 
 template <bool Blend>
 void maprow(uint16_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Frame& f, uint32_t a) {
@@ -104,27 +123,33 @@ void drawmapped(const Frame& f, int x, int y, int w, int h, double cx, double cy
   // Steps along a row and from row to row; the rows start from the first
   // one in whole steps, so nothing but the first start is rounded.
   int64_t du = fixed(c * kx), dv = fixed(-s * ky), dudy = fixed(s * kx), dvdy = fixed(c * ky);
-  Axis ua(du, static_cast<int64_t>(f.w) << 16), va(dv, static_cast<int64_t>(f.h) << 16);
+  const int64_t ulimit = static_cast<int64_t>(f.w) << 16, vlimit = static_cast<int64_t>(f.h) << 16;
+  Axis ua{c, static_cast<double>(w)}, va{-s, static_cast<double>(h)};
   double X = x0 + 0.5 - x, Y = y0 + 0.5 - y;
   int64_t ufirst = fixed(((X * c + Y * s) - left) * kx), vfirst = fixed(((Y * c - X * s) - top) * ky);
   bool opaque = a >= 32;
   uint16_t* pixels = surfacepixels();
   const int64_t last = x1 - x0;
   for (int py = y0; py <= y1; ++py) {
-    int64_t u = ufirst + (py - y0) * dudy, v = vfirst + (py - y0) * dvdy;
+    const double Yrow = py + 0.5 - y;
+    const double ul = (X * c + Yrow * s) - left, vl = (Yrow * c - X * s) - top;
     int64_t lo = 0, hi = last;
-    ua.guess(u, lo, hi);
-    va.guess(v, lo, hi);
-    auto inside = [&](int64_t i) { return ua.inside(u, i) && va.inside(v, i); };
+    ua.guess(ul, lo, hi);
+    va.guess(vl, lo, hi);
+    auto inside = [&](int64_t i) { return ua.inside(ul, i) && va.inside(vl, i); };
     while (lo <= hi && !inside(lo)) ++lo;
     while (lo <= hi && !inside(hi)) --hi;
     if (lo > hi) continue;
     while (lo > 0 && inside(lo - 1)) --lo;
     while (hi < last && inside(hi + 1)) ++hi;
+    const int64_t n = hi - lo + 1;
+    int64_t u = ufirst + (py - y0) * dudy + lo * du, v = vfirst + (py - y0) * dvdy + lo * dv;
+    int64_t rowdu = du, rowdv = dv;
+    fitrow(u, rowdu, n, ulimit);
+    fitrow(v, rowdv, n, vlimit);
     uint16_t* out = pixels + static_cast<size_t>(py) * sw + x0 + lo;
-    int n = static_cast<int>(hi - lo + 1);
-    if (opaque) maprow<false>(out, n, u + lo * du, v + lo * dv, du, dv, f, 32);
-    else maprow<true>(out, n, u + lo * du, v + lo * dv, du, dv, f, static_cast<uint32_t>(a));
+    if (opaque) maprow<false>(out, static_cast<int>(n), u, v, rowdu, rowdv, f, 32);
+    else maprow<true>(out, static_cast<int>(n), u, v, rowdu, rowdv, f, static_cast<uint32_t>(a));
   }
 }
 

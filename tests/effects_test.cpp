@@ -290,6 +290,29 @@ TEST_F(Effects, SimpleSmokeFollowsTheRadiusAndASmallShipMakesNone) {
   }
 }
 
+TEST_F(Effects, SimpleSmokeJittersUpAndLeftByUpToThreePixelsAtZoom1) {
+  BattleRunner& r = battle({1}, 2);
+  TForm1& form = r.form();
+  whiteframes(form, 40, 32, 32, {1});  // only the newest point shows
+  Tlod& s = centre(*lode[2]);
+  s.traildist[1] = 0, s.trailkind[1] = 3, s.radius = 50;
+  std::set<int> seen;
+  for (int tick = 1; tick <= 12; ++tick) {
+    SCOPED_TRACE("pass " + std::to_string(tick));
+    const uint32_t seed = RandSeedValue();
+    const int jx = Random(4), jy = Random(4);  // x before y
+    seen.insert(jx);
+    s.trailage[1] = 0;
+    surfacefill(0);
+    RandSeed(seed);
+    form.damagetrails();
+    Box b = drawn();
+    EXPECT_EQ(b.x0, 400 - jx - 16);
+    EXPECT_EQ(b.y0, 300 - jy - 16);
+  }
+  EXPECT_GT(seen.size(), 2u) << "the passes try several jitters";
+}
+
 TEST_F(Effects, ComplexSmokeOfASmallShipShrinksWithItsRadius) {
   BattleRunner& r = battle({1}, 3);
   TForm1& form = r.form();
@@ -353,6 +376,12 @@ TEST_F(Effects, ABeamSoundStopsInTheTickNoBeamOfItsFactionFires) {
   a.hull = 0;
   form.beamsoundstops();
   EXPECT_EQ(soundplaying(stralor), 0);
+  // With the game's sound off the pass leaves the mixer alone.
+  form.soundon = 0;
+  soundplay(stralor);
+  form.beamsoundstops();
+  EXPECT_EQ(form.beamfired[1], 0);
+  EXPECT_GT(soundplaying(stralor), 0);
 }
 
 // ---- Destruction --------------------------------------------------------------
@@ -390,6 +419,30 @@ TEST_F(Effects, ADestroyedShipExplodesSeventeenTicksAndCountsOnce) {
   EXPECT_EQ(e.explosionframe, 17);
   EXPECT_EQ(p.kills, 1);
   EXPECT_EQ(shown("Kestrel destroyed"), 1);
+}
+
+TEST_F(Effects, AnExplosionIsThreeRadiiAcrossOnTheWreck) {
+  BattleRunner& r = battle({1});
+  TForm1& form = r.form();
+  Tlod& e = centre(*lode[2]);
+  e.x = 400.4, e.y = 299.6, e.radius = 11;
+  struct Row {
+    int race, item, other;
+  } rows[] = {{1, 7, 17}, {2, 17, 7}, {5, 17, 7}, {0, 7, 17}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("faction code " + std::to_string(row.race));
+    whiteframes(form, row.item, 32, 32, {0});
+    whiteframes(form, row.other, 32, 32, {1});  // its first frame is dark
+    e.race = static_cast<uint8_t>(row.race);
+    e.hull = 0, e.exploding = 1, e.explosionframe = 0;
+    surfacefill(0);
+    form.destruction();
+    Box b = drawn();
+    EXPECT_EQ(b.w(), 33);
+    EXPECT_EQ(b.h(), 33);
+    EXPECT_EQ(b.x0, 383) << "33 pixels about the point 400";
+    EXPECT_EQ(b.y0, 283);
+  }
 }
 
 TEST_F(Effects, EveryDestroyedFighterAndShipCountsForItsSide) {
@@ -441,6 +494,19 @@ TEST_F(Effects, TheExplosionIsQuieterWithDistanceDownToAFloor) {
     EXPECT_EQ(form.sounddistance, row.level);
     EXPECT_GT(soundplaying(soundfind("exploze")), 0);
   }
+}
+
+TEST_F(Effects, WithTheSoundOffAKillIsCountedInSilence) {
+  BattleRunner& r = battle({1});
+  TForm1& form = r.form();
+  form.soundon = 0;
+  form.sounddistance = 77;
+  lode[2]->hull = 0;
+  form.destruction();
+  EXPECT_EQ(lode[1]->kills, 1);
+  EXPECT_EQ(lode[2]->deathpending, 0);
+  EXPECT_EQ(soundplaying(soundfind("exploze")), 0);
+  EXPECT_EQ(form.sounddistance, 77) << "the distance is only worked out for the sound";
 }
 
 TEST_F(Effects, AWreckLetsGoOfTheShipItsTractorHeld) {

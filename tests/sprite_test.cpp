@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "drawtest.h"
 
 using Sprites = DrawTest;
@@ -111,6 +114,62 @@ TEST_F(Sprites, ScalingAndTheCornerPivot) {
     for (int x = 10; x < 14; ++x) ASSERT_EQ(at(x, y), to565(distinct((x - 10) / 2, (y - 10) / 2)));
   EXPECT_EQ(at(14, 10), 0);
   EXPECT_EQ(at(10, 14), 0);
+}
+
+TEST_F(Sprites, AScaledSpriteCoversExactlyTheSizeAsked) {
+  // Steps such as 32 / 7 are not exact in 16.16; the far edge must still
+  // fall outside, at every quarter turn and with or without blending.
+  auto grid = [](int x, int y) { return rgbcolor(8 + x * 7, 8 + y * 7, 128); };
+  TPictureCollectionItem item;
+  item.Picture = picture(32, 32, grid);
+  struct Size {
+    int w, h;
+  } sizes[] = {{7, 7}, {5, 9}, {13, 3}, {21, 27}, {1, 1}, {11, 11}, {8, 8}, {40, 33}};
+  auto covered = [&](int& x0, int& y0, int& x1, int& y1) {
+    int n = 0;
+    x0 = y0 = 1 << 30, x1 = y1 = -1;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        if (at(x, y) != 0) {
+          ++n;
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    return n;
+  };
+  for (const Size& z : sizes)
+    for (int angle : {0, 64, 128, 192})
+      for (int alpha : {255, 128}) {
+        SCOPED_TRACE(std::to_string(z.w) + " x " + std::to_string(z.h) + " at angle " + std::to_string(angle) +
+                     ", alpha " + std::to_string(alpha));
+        surfacefill(0);
+        if (alpha == 255) spritedrawrotated(&item, 30, 24, z.w, z.h, 0, 0.5, 0.5, angle);
+        else spritedrawrotatedalpha(&item, 30, 24, z.w, z.h, 0, 0.5, 0.5, angle, alpha);
+        int x0, y0, x1, y1;
+        EXPECT_EQ(covered(x0, y0, x1, y1), z.w * z.h);
+        const bool across = angle % 128 != 0;
+        EXPECT_EQ(x1 - x0 + 1, across ? z.h : z.w);
+        EXPECT_EQ(y1 - y0 + 1, across ? z.w : z.h);
+      }
+  // The plain scaled draw into a rectangle, and the corner pivot.
+  for (const Size& z : sizes) {
+    SCOPED_TRACE(std::to_string(z.w) + " x " + std::to_string(z.h) + " stretched");
+    int x0, y0, x1, y1;
+    surfacefill(0);
+    spritedrawalpha(&item, 3, 4, 3 + z.w, 4 + z.h, 0, 255);
+    EXPECT_EQ(covered(x0, y0, x1, y1), z.w * z.h);
+    EXPECT_EQ(x0, 3);
+    EXPECT_EQ(y0, 4);
+    surfacefill(0);
+    spritedrawrotated(&item, 3, 4, z.w, z.h, 0, 0, 0, 0);
+    EXPECT_EQ(covered(x0, y0, x1, y1), z.w * z.h);
+    EXPECT_EQ(x0, 3);
+    EXPECT_EQ(y0, 4);
+  }
+  // The frame's last row and column still show at the far edges.
+  surfacefill(0);
+  spritedrawrotated(&item, 30, 24, 7, 7, 0, 0.5, 0.5, 0);
+  EXPECT_EQ(at(26, 20), to565(grid(0, 0)));
+  EXPECT_EQ(at(32, 26), to565(grid(27, 27)));
 }
 
 TEST_F(Sprites, AlphaBlendsOverTheSurface) {
