@@ -191,6 +191,7 @@ TEST_F(MissionFlow, AFleetWaypointSteersAShipOnConstantAiTwelve) {
   play();
   ticks(1);
   EXPECT_EQ(form->fleetwaypointx, form->originx + 20000);
+  EXPECT_EQ(form->fleetwaypointy, form->originy - 6000);
   Tlod& s = *lode[2];
   EXPECT_EQ(s.aistate, 12);
   auto away = [&] { return std::hypot(s.x - form->fleetwaypointx, s.y - form->fleetwaypointy); };
