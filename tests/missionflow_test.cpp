@@ -255,6 +255,9 @@ TEST_P(MissionCli, TellsTheBattleFileAndLine) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), GetParam().told[0] ? 1 : 0) << err;
   if (status == 0) {
     EXPECT_NE(out.find("tick 5"), std::string::npos) << out;
+  } else {
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(std::filesystem::exists(root / "data/scenarios/mission/goal1.dat"));  // nothing half-built
   }
 }
 
@@ -266,6 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                "battlerunner: data/scenarios/mission.dat, line 26: no ship 4\n"},
         CliRun{"ShieldFacing", {"SETSHIELD", "5", "50"}, 1,
                "battlerunner: data/scenarios/mission.dat, line 26: no shield facing 5\n"},
+        CliRun{"AfterAGoal", {"SETGOAL", "SETPRIMARYTARGET", "2", "ENDGOAL", "SHIP", "4"}, 1,
+               "battlerunner: data/scenarios/mission.dat, line 30: no ship 4\n"},
         CliRun{"NotANumber", {"SHIP", "two"}, 1, "battlerunner: data/scenarios/mission.dat, line 26: "},
         CliRun{"GoalBlockGoesOn",
                {"SETGOAL", "SETWAYPOINTX", "0", "SETWAYPOINTY", "0", "ONCOMPLETE", "SHIP", "9", "ENDGOAL"}, 0,
