@@ -101,6 +101,7 @@ struct WaypointCase {
   const char* name;
   int zoom, mapx;  // the goal's point, pixels at zoom 1 right of the origin
   bool reached;
+  double shipx = 0;  // the player's ship right of the origin, pixels
 };
 
 class Waypoints : public Goals, public ::testing::WithParamInterface<WaypointCase> {};
@@ -109,7 +110,7 @@ TEST_P(Waypoints, AreReachedWithinTwoThousandMetres) {
   const WaypointCase& c = GetParam();
   meritko = static_cast<uint8_t>(c.zoom);
   goal(1, {"SETWAYPOINTX", std::to_string(c.mapx), "SETWAYPOINTY", "0", "ENDGOAL"});
-  lode[1]->x = form->originx;
+  lode[1]->x = form->originx + c.shipx;
   lode[1]->y = form->originy;
   begin({1});
   EXPECT_DOUBLE_EQ(form->waypointx, form->originx + c.mapx / static_cast<double>(c.zoom));
@@ -128,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(Goals, Waypoints,
                                            WaypointCase{"Zoom1At500", 1, 500, true},
                                            WaypointCase{"Zoom2At525", 2, 525, false},
                                            WaypointCase{"Zoom2At500", 2, 500, true},
-                                           WaypointCase{"Zoom1Behind", 1, -500, true}),
+                                           WaypointCase{"Zoom1Behind", 1, -500, true},
+                                           // 2000.5 metres round to the even 2000; 2000.8 to 2001
+                                           WaypointCase{"HalfAMetrePastRoundsToEven", 1, 500, true, -0.125},
+                                           WaypointCase{"MostOfAMetrePast", 1, 500, false, -0.2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The pointer's sprite (the fixture's plain picture) as a box on the screen.
@@ -211,6 +215,35 @@ TEST_F(Goals, ThePointerFadesInBetweenThreeAndFiveHundredPixels) {
   EXPECT_LT(half, full);
   EXPECT_EQ(beyond, far);  // 251 is above 250: opaque
   EXPECT_GE(far, full);
+}
+
+TEST_F(Goals, ThePointersAlphaAndDistanceFollowTheRule) {
+  goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
+  begin({1});
+  Tlod& p = *lode[1];
+  p.x = form->centerx, p.y = form->centery;
+  TPictureCollectionItem* item = imageitem(form->ImageListPanel, panelitem::goalpointer);
+  ASSERT_NE(item, nullptr);
+  int cx = Round(p.x + 150), cy = Round(p.y);
+  auto pixel = [&] { return surfacepixels()[(cy - 5) * surfacewidth() + cx]; };  // above the text
+  // Rows: distance in pixels, the alpha the sprite is blended with.
+  for (auto [d, alpha] : {std::pair{301, 51}, {400, 150}, {500, 250}, {501, 255}, {5000, 255}}) {
+    surfacefill(0);
+    spritedrawrotatedalpha(item, cx, cy, itemwidth(item), itemheight(item), 0, 0.5, 0.5, 0, alpha);
+    uint16_t expected = pixel();
+    lode[2]->x = p.x + d, lode[2]->y = p.y;
+    surfacefill(0);
+    check();
+    EXPECT_EQ(pixel(), expected) << d;
+  }
+  // The distance is told in metres of the map, whatever the zoom.
+  meritko = 2;
+  lode[2]->x = p.x + 600;
+  surfacefill(0);
+  surfacecanvas().Font = TFont{};
+  check();
+  meritko = 1;
+  EXPECT_TRUE(shows(Round(p.x + 110), Round(p.y), "4800 m", 16777215));
 }
 
 TEST_F(Goals, AfterGoalOneTheNextPendingGoalIsCurrent) {
@@ -381,6 +414,24 @@ TEST_P(Clocks, StandOnTheScreenAndNotOverEachOther) {
   }
   if (c.complete) {
     EXPECT_TRUE(shows(c.x, c.fail ? c.y - h : c.y, "REMAINING TIME : 2 : 13", lightblue));
+  }
+}
+
+TEST_F(Goals, TheClocksColourChangesAtHalfAMinuteAndAMinute) {
+  // Rows: ticks left, colour; the text is drawn by the font of the clock.
+  for (auto [ticks, colour] : {std::pair{1800, redclock}, {1801, yellow}, {3600, yellow}, {3601, lightblue}}) {
+    form->failclock = 1, form->failcounter = ticks;
+    form->completeclock = 0;
+    surfacefill(0);
+    form->missionclock();
+    clockfont();
+    std::string text = "REMAINING TIME : " + std::to_string(ticks / 1800) + " : " + std::to_string(ticks / 30 % 60);
+    EXPECT_TRUE(shows(800, 560, text, colour)) << ticks;
+    form->failclock = 0, form->completeclock = 1, form->completecounter = ticks;
+    surfacefill(0);
+    form->missionclock();
+    clockfont();
+    EXPECT_TRUE(shows(800, 560, text, colour)) << "completion " << ticks;
   }
 }
 
