@@ -57,7 +57,7 @@ bool KeyScript::held(int tick, int key) const {
 }
 
 std::string battlefilename(const std::string& battle) {
-  if (!isbattlename(battle)) return {};
+  if (!files::isplainname(battle)) return {};
   const std::string dat = ".dat";
   bool has = battle.size() >= dat.size() && files::comparefilenames(battle.substr(battle.size() - dat.size()), dat) == 0;
   if (!has) return battle + dat;

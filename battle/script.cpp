@@ -7,19 +7,13 @@
 
 #include "app/form.h"
 #include "battle/lod.h"
+#include "frontend/battlefiles.h"
 #include "platform/files.h"
 #include "platform/gamemath.h"
 
 namespace {
 
 constexpr int maxgoals = 100;
-
-// A picture name that stays a file of the map-object folder.
-bool plainfilename(const std::string& name) {
-  for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7f) return false;
-  return files::isplainname(name);
-}
 
 // The script's own commands; they exist only in a script, so a limit they
 // break always stops the battle start.
@@ -57,7 +51,7 @@ void ScriptRun::setobject() {
 
 void ScriptRun::setbackground() {
   const std::string& name = lines().next();
-  if (!plainfilename(name)) throw lines().fault("a background is a plain picture name: \"" + name + "\"");
+  if (!files::isplainname(name)) throw lines().fault("a background is a plain picture name: \"" + name + "\"");
   form.background = name;
 }
 
@@ -92,7 +86,7 @@ void ScriptRun::checktargets() {
 }  // namespace
 
 void TForm1::runscript() {
-  files::TextReader reader("data\\scenarios\\" + nazevbitvy);
+  files::TextReader reader(battlefile(nazevbitvy));
   CommandLines lines(reader, "$");
   CommandRun run{lines, CommandForm::script, 1};
   ScriptRun script{*this, reader, run, {}};

@@ -10,15 +10,6 @@ namespace {
 
 bool blockend(const std::string& line) { return line == "ENDGOAL" || line == "ONCOMPLETE" || line == "ONFAIL"; }
 
-// A picture name from a goal file goes into a path: a plain file name only.
-bool picturename(const std::string& name) {
-  if (!files::isplainname(name)) return false;
-  return std::none_of(name.begin(), name.end(), [](char c) {
-    auto u = static_cast<unsigned char>(c);
-    return u < 32 || u == 127;
-  });
-}
-
 int32_t addsaturated(int32_t a, int32_t b) {
   int64_t s = static_cast<int64_t>(a) + b;
   return static_cast<int32_t>(std::clamp<int64_t>(s, std::numeric_limits<int32_t>::min(),
@@ -46,7 +37,7 @@ void TForm1::onfinish(int32_t outcome) {
   };
   auto showpicturecommand = [&] {
     const std::string name = lines.next();
-    if (!picturename(name)) {
+    if (!files::isplainname(name)) {
       reporterror(lines.fault("not a plain picture name: \"" + name + "\""));
       return;
     }

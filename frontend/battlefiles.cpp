@@ -20,12 +20,6 @@ constexpr int32_t anyvalue = INT32_MAX;
 
 }  // namespace
 
-bool isbattlename(const std::string& name) {
-  for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7f) return false;
-  return files::isplainname(name);
-}
-
 std::string battlefile(const std::string& nazevbitvy) { return "data\\scenarios\\" + nazevbitvy; }
 
 BattleHeader readbattleheader(files::TextReader& file) {

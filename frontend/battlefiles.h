@@ -23,9 +23,6 @@ struct BattleHeader {
   std::vector<std::string> description;
 };
 
-// A battle name from outside input: a plain file name of the scenario folder,
-// without control characters.
-bool isbattlename(const std::string& name);
 // The battle file of a name that already carries its ".dat".
 std::string battlefile(const std::string& nazevbitvy);
 

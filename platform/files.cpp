@@ -100,8 +100,8 @@ fs::path resolve(const std::string& relative) {
 
 bool isplainname(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name)
-    if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+  for (unsigned char c : name)
+    if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7f) return false;
   return true;
 }
 

@@ -20,7 +20,7 @@ void setprogramfolder(const std::filesystem::path& folder);
 std::filesystem::path resolve(const std::string& relative);
 
 // True for a plain file name from outside input: no folder separator, no drive
-// colon, not "." or "..", no NUL, not empty.
+// colon, not "." or "..", no control character, not empty.
 bool isplainname(const std::string& name);
 
 bool fileexists(const std::string& relative);

@@ -232,7 +232,8 @@ TEST_F(Files, DeletingAMissingFileIsNoError) {
 
 TEST(FileNames, PlainNamesOnly) {
   for (const char* ok : {"ann", "Ann Smith", "battle.dat", "a..b"}) EXPECT_TRUE(files::isplainname(ok)) << ok;
-  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "c:x", "../x"}) EXPECT_FALSE(files::isplainname(bad)) << bad;
+  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "c:x", "../x", "a\tb", "a\x7f", "\x1b[2J"})
+    EXPECT_FALSE(files::isplainname(bad)) << bad;
   EXPECT_FALSE(files::isplainname(std::string("a\0b", 3)));
 }
 
