@@ -39,13 +39,4 @@ inline bool repeatready(int32_t& counter, bool down) {
 
 inline bool held(int inputstate) { return input::inputstate(inputstate); }
 
-// Ship i of the array when the slot is in use and holds one.
-inline Tlod* shipat(int i, int lodecount) { return i >= 1 && i <= lodecount ? lode[i] : nullptr; }
-inline bool alive(const Tlod* ship) { return ship && ship->hull > 0; }
-
-// A new target stops every firing beam.
-inline void stopbeams(Tlod& ship) {
-  for (int i = 1; i <= 20; ++i) ship.beamfiring[i] = 0;
-}
-
 }  // namespace commands

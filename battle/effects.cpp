@@ -154,7 +154,7 @@ void TForm1::beamsoundstops() {
   for (int i = 1; i <= lodecount; ++i) {
     const Tlod* s = lode[i];
     if (!s || s->hull <= 0 || s->race < 1 || s->race > 6) continue;
-    for (int k = 1; k <= std::clamp(s->beamcount, 0, 20); ++k)
+    for (int k = 1; k <= beamemitters(*s); ++k)
       if (s->beamfiring[k] == 1) beamfired[s->race] = 1;
   }
   if (soundon != 1) return;

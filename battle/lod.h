@@ -2,6 +2,7 @@
 // One combat object: ship, starbase, turret, transport or fighter. A plain
 // record that the battle routines read and write directly. Arrays are 1-based
 // (element 0 unused). Positions are screen pixels of the current zoom.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -235,6 +236,11 @@ struct Tlod {
 // its fighter has docked (the object stays until a launch replaces it).
 inline Tlod* targetship(Tlod** slot) { return slot && *slot && (*slot)->docked == 0 ? *slot : nullptr; }
 inline Tlod* targetship(const Tlod& ship) { return targetship(ship.target); }
+inline bool alive(const Tlod* s) { return s && s->hull > 0; }
+// The beam emitters in use, within the 20 the arrays hold.
+inline int beamemitters(const Tlod& s) { return std::clamp(s.beamcount, 0, 20); }
+// A new target stops every firing beam.
+inline void stopbeams(Tlod& s) { std::fill(s.beamfiring + 1, s.beamfiring + 21, 0); }
 
 // A damaged engine divides the distance moved by its state; an object that
 // never had one set up moves as if intact.

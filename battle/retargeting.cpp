@@ -15,13 +15,11 @@ bool targetdead(const Tlod& s) {
   return !t || t->hull <= 0;
 }
 
-void ceasebeams(Tlod& s) { std::fill(s.beamfiring + 1, s.beamfiring + 21, 0); }
-
 struct Retargeting {
   TForm1& form;
   int count = std::min<int>(form.lodecount, maxlode);
 
-  Tlod* at(int i) const { return i >= 1 && i <= count ? lode[i] : nullptr; }
+  Tlod* at(int i) const { return shipat(i, count); }
   // w is the index the walk wraps to: 2 keeps the player's side off its own
   // ship.
   void step(Tlod& s, int w) const {
@@ -41,7 +39,7 @@ struct Retargeting {
   void shipsearch(Tlod& s, int own, int w, bool skipfar) const {
     const uint8_t entry = s.targetindex;
     for (int tries = 2 * count; tries > 0; --tries) {
-      ceasebeams(s);
+      stopbeams(s);
       step(s, w);
       const Tlod* c = at(s.targetindex);
       if (s.targetindex == own || !c || c->hull <= 0 || (skipfar && far(s, c))) step(s, w);
@@ -59,7 +57,7 @@ struct Retargeting {
   // stops at the first used one, a target or not; the next search goes on
   // from there.
   void fightersearch(Tlod& s, int w) const {
-    ceasebeams(s);
+    stopbeams(s);
     if ((s.side == 1 && form.noenemyfighters == 1) || (s.side == 2 && form.noplayerfighters == 1)) return;
     int j = s.targetfighter;
     for (int tries = 2 * count * (maxfighters + 1); tries > 0; --tries) {
@@ -80,7 +78,7 @@ struct Retargeting {
   void player(Tlod& p) const {
     if (!targetdead(p)) return;
     if (form.noenemyships == 0) {
-      ceasebeams(p);
+      stopbeams(p);
       const uint8_t entry = p.targetindex;
       step(p, 2);
       const Tlod* c = at(p.targetindex);
@@ -126,7 +124,7 @@ struct Retargeting {
         if (fighterswanted(f)) fightersearch(f, 1);
       });
       if (s->classname == cloakfirer && bothsides()) {
-        ceasebeams(*s);
+        stopbeams(*s);
         form.nejblizsinepritel(*s);
       }
       if (alwaysretargets(s->classname) && s->hull > 0 && s->aitimer <= 0 && bothsides()) shipsearch(*s, i, 1, true);

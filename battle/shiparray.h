@@ -15,6 +15,9 @@ extern Tlod* lode[maxlode + 1];  // element 0 unused
 // The slot of a ship number, or nullptr for a number outside 1..40.
 inline Tlod** lodeslot(int index) { return index >= 1 && index <= maxlode ? &lode[index] : nullptr; }
 
+// Ship i of the array when the slot is in use and holds one.
+inline Tlod* shipat(int i, int lodecount) { return i >= 1 && i <= lodecount ? lode[i] : nullptr; }
+
 // Calls f(fighter) or f(fighter, slot) for every used fighter slot of a ship.
 template <class F>
 void eachfighter(Tlod& ship, F f) {

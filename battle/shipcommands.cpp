@@ -17,7 +17,7 @@ namespace {
 // ship's picture: no list reaches this index.
 constexpr uint8_t nosprite = 255;
 
-bool holdsship(const TForm1& f, int n) { return n >= 1 && n <= f.lodecount && lode[n]; }
+bool holdsship(const TForm1& f, int n) { return shipat(n, f.lodecount) != nullptr; }
 
 // Zoom-1 pixels into the run's frame: a script runs at zoom 1.
 double zoomed(const CommandRun& run, int32_t v) {

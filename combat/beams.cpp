@@ -24,9 +24,7 @@ constexpr TColor yellow = rgbcolor(255, 255, 0), white = rgbcolor(255, 255, 255)
 constexpr int keyrepeat = 20;  // ticks before a held SPACE fires again
 constexpr int glowpicture = 20;
 
-bool alive(const Tlod* s) { return s && s->hull > 0; }
 bool cloakfiring(const Tlod& s) { return s.classname == cloakfirer; }
-int emitters(const Tlod& s) { return std::clamp(s.beamcount, 0, 20); }
 bool working(const Tlod& s, int i) { return s.beamdamage[i] != 3 && s.beamdamage[i] != 4; }
 double range() { return 2000.0 / meritko; }
 double distance(const Tlod& a, const Tlod& b) { return pointdistance(a.x, a.y, b.x, b.y); }
@@ -171,7 +169,7 @@ void TForm1::updatebeams(Tlod& s) {
       // ready with the target in its arc. One still firing is not ready,
       // however full: a small one would otherwise take every start and pick
       // a new impact point mid-shot.
-      for (int i = 1; i <= emitters(s) && s.beamstart == 1; ++i) {
+      for (int i = 1; i <= beamemitters(s) && s.beamstart == 1; ++i) {
         if (s.beamfiring[i] == 1 || s.beamcharge[i] <= s.beamcapacity[i] - 5 || !working(s, i) ||
             !beamarccovers(s.beamarc[i], rb))
           continue;
@@ -197,7 +195,7 @@ void TForm1::updatebeams(Tlod& s) {
     if (b > 256) b -= 256;
     const BeamColours colours = beamcolours(s);
     TPen& pen = surfacecanvas().Pen;
-    for (int i = 1; i <= emitters(s); ++i) {
+    for (int i = 1; i <= beamemitters(s); ++i) {
       if (s.beamfiring[i] != 1 || (s.firstpass != 1 && s.beamsecondpass[i] != 1)) continue;
       const Point e = emitterpoint(s, i);
       pen.Color = yellow;
@@ -225,7 +223,7 @@ void TForm1::updatebeams(Tlod& s) {
   }
 
   if (!heldbystasis(s) && s.rechargeperiod > 0)
-    for (int i = 1; i <= emitters(s); ++i)
+    for (int i = 1; i <= beamemitters(s); ++i)
       if (s.beamfiring[i] == 0 && s.beamcharge[i] < s.beamcapacity[i] && working(s, i))
         s.beamcharge[i] += static_cast<double>(s.beamcapacity[i]) / s.rechargeperiod;
 

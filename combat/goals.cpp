@@ -18,16 +18,10 @@ void cleargoal(GoalState& g) {
   g.primarytarget = g.protectedship = 0;
 }
 
-// The ship a goal names, or none when its slot holds no ship.
-Tlod* goalship(int n) {
-  Tlod** slot = lodeslot(n);
-  return slot ? *slot : nullptr;
-}
-
 // A goal's ship number must name a ship of this battle; a bad one is told
 // and that kind of goal is not set.
 bool validship(const CommandLines& lines, int n, int lodecount) {
-  if (n >= 1 && n <= lodecount && goalship(n)) return true;
+  if (shipat(n, lodecount)) return true;
   reporterror(lines.fault("no ship " + std::to_string(n) + " in this battle"));
   return false;
 }
@@ -135,13 +129,13 @@ void TForm1::checkgoal(Tlod& ship) {
   };
 
   if (primarytargetgoal == 1) {
-    Tlod* t = goalship(primarytarget);
+    Tlod* t = shipat(primarytarget, lodecount);
     if (t) goalpointer(*this, ship, t->x, t->y);
     if (countdown(failclock, failcounter)) return finish(0);
     if (t && t->hull <= 0) return finish(1);
   }
   if (protectedgoal == 1) {
-    Tlod* t = goalship(protectedship);
+    Tlod* t = shipat(protectedship, lodecount);
     if (t) goalpointer(*this, ship, t->x, t->y);
     if (countdown(completeclock, completecounter)) return finish(1);
     if (t && t->hull <= 0) return finish(0);
@@ -151,5 +145,6 @@ void TForm1::checkgoal(Tlod& ship) {
     if (countdown(failclock, failcounter)) return finish(0);
     if (Round(pointdistance(ship.x, ship.y, waypointx, waypointy) * meritko * 4) <= 2000) return finish(1);
   }
-  missionclock();
+  // The clocks are drawn once, by the frame loop's mission clock after the
+  // ships: a drawing here would only be covered by that one.
 }

@@ -18,7 +18,6 @@ namespace {
 constexpr int leadsteps = 150;  // how far ahead a moving target is led
 constexpr int warpfactor = 3;   // a shot from a ship at warp
 
-bool alive(const Tlod* s) { return s && s->hull > 0; }
 bool working(const pulsebank& b, int j) { return b.damage[j] != 3 && b.damage[j] != 4; }
 int emitters(const pulsebank& b) { return b.emitters < 12 ? b.emitters : 12; }
 int cells(const pulsebank& b, int j) { return b.cells[j] < 5 ? b.cells[j] : 5; }

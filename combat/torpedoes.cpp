@@ -15,7 +15,6 @@
 
 namespace {
 
-bool alive(const Tlod* s) { return s && s->hull > 0; }
 bool cloakfiring(const Tlod& s) { return s.classname == cloakfirer; }
 
 // Pictures drawn turned along the heading; the last one also homes faster.
