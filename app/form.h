@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/catalogue.h"
+#include "battle/battleend.h"
 #include "battle/battlestate.h"
 #include "battle/commandlanguage.h"
 #include "battle/commandstate.h"
@@ -24,6 +25,7 @@
 #include "frontend/menustate.h"
 #include "frontend/playerfiles.h"
 #include "platform/app.h"
+#include "platform/gamemath.h"
 
 namespace files {
 class TextReader;
@@ -33,6 +35,7 @@ struct TForm1 : PictureLists,
                 MenuState,
                 PlayerState,
                 BattleState,
+                ResultState,
                 ViewState,
                 StarFieldState,
                 MapObjectState,
@@ -131,8 +134,15 @@ struct TForm1 : PictureLists,
   // text reader, one over bytes in memory too.
   void readprestigetemp();
   void readprestigetemp(files::TextReader& file);
+  void writeprestigetemp();  // prestige and enemyrating with fresh check values
+  // prestige.dat as a login reads it: the checked prestige, also the rank's,
+  // and the enemy rating.
+  void readprestige(files::TextReader& file);
   void readsettings();
   void readsettings(files::TextReader& file);
+  void writesettings();
+  void readstats(files::TextReader& file);
+  void writestats();
   void readlastuser(files::TextReader& file);  // last.dt: the last user and the credits order
 
   // Front end (frontend/).
@@ -256,6 +266,11 @@ struct TForm1 : PictureLists,
   // The result screens and the mission exit (battle/battleend.cpp).
   void resultscreens();
   void missionexit();
+  void resulttitle(const char* title, TColor colour, int offset, int32_t missionshare);
+  void prestigelines(bool completed);
+  void resultline(const std::string& text, TColor colour, int base, int32_t value, int y);
+  void battlepage();         // this battle's statistics page for the editor
+  void recordbattlestats();  // into the statistics, with the overall page
 
   // Automatic re-targeting (battle/retargeting.cpp).
   void retargeting();

@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/bmpwrite.h"
 #include "platform/cp1250.h"
+#include "platform/editbox.h"
 #include "platform/fileerror.h"
 #include "platform/files.h"
 #include "platform/gamemath.h"
@@ -100,6 +101,20 @@ FleetState filefleets(const RunnerOptions& o, bool& untargeted) {
   return fleets;
 }
 
+// What a login would have read from the player's files, or a new player's
+// settings for a battle played by nobody.
+void loginas(TForm1& form, const RunnerOptions& o) {
+  UserEdit.Text = o.user;
+  if (o.user.empty()) {
+    form.soundslevel = o.soundslevel;
+    form.effectslevel = o.effectslevel;
+    return;
+  }
+  files::TextReader prestige(playerfile(o.user, "prestige.dat"));
+  form.readprestige(prestige);
+  form.readsettings();
+}
+
 }  // namespace
 
 BattleRunner::BattleRunner(const RunnerOptions& o) {
@@ -120,9 +135,10 @@ BattleRunner::BattleRunner(const RunnerOptions& o) {
     form_->loadformresources();
     form_->FormCreate();
     form_->menutimer.Enabled = false;
-    // What a login would have read from the player's settings.
-    form_->soundslevel = o.soundslevel;
-    form_->effectslevel = o.effectslevel;
+    // As if the player had logged in and pressed START in the editor.
+    form_->firstload = 0;
+    form_->menustate = 3;
+    loginas(*form_, o);
     RandSeed(o.seed);
     static_cast<FleetState&>(*form_) = fleets;
     form_->freemenupictures();
@@ -198,6 +214,10 @@ std::string BattleRunner::state() const {
   }
   // Battles without goals dump as they always did.
   if (form_->goalsactive == 1 || form_->showtext == 1) appendgoals(out, *form_);
+  for (const std::string& line : form_->resultlines) out += "result \"" + line + "\"\n";
+  if (!inbattle())
+    for (int n = 1; n <= 59; ++n)
+      if (!form_->textlines[n].empty()) out += "page " + std::to_string(n) + " \"" + form_->textlines[n] + "\"\n";
   return out;
 }
 

@@ -23,6 +23,10 @@ struct RunnerOptions {
   // ".dat": its header gives the fleets and targets (fleet1, fleet2 and
   // targets stay empty) and its script runs in the set-up.
   std::string battle = {};
+  // A player of the data folder's settings: the battle is played with that
+  // player's prestige and settings (not the two levels above), and leaving it
+  // records it in the player's files. Empty: no player file is read or written.
+  std::string user = {};
 };
 
 // The file name of a battle named with or without ".dat"; empty for a name
@@ -60,6 +64,8 @@ class BattleRunner {
 
   TForm1& form() { return *form_; }
   int tick() const { return tick_; }
+  // False once the battle has gone back to the menu (Q on a frozen battle).
+  bool inbattle() const { return form_->Timer.Enabled; }
   // Runs one battle tick with the keys the script holds at it.
   void step(const KeyScript& keys);
   // "tick N", then one line per ship and fighter: slot, side, class (UTF-8),
@@ -70,7 +76,13 @@ class BattleRunner {
   // (one line; P the pending goals as "1,3" or "none"; O "running",
   // "completed" or "failed") and one line per mission text line shown,
   //   text U "LINE"
-  // with U its place 1..10 (empty and ENDTEXT lines are not shown).
+  // with U its place 1..10 (empty and ENDTEXT lines are not shown). Once a
+  // result screen was drawn, one line per text it drew in the last tick
+  // that drew one,
+  //   result "TEXT"
+  // and once the battle has gone back to the menu, the statistics page it
+  // left for the editor, one line per text line N (1..59),
+  //   page N "TEXT"
   std::string state() const;
   // Writes the screen as the player sees it (the back surface with the text
   // boxes over it) as a 24-bit BMP file, whole or not at all; the path is

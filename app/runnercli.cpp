@@ -29,7 +29,7 @@ struct Settings {
   RunnerOptions run;
   int ticks = 1;
   std::string keyfile, timingfile, data;
-  bool printall = false, help = false, listtypes = false;
+  bool printall = false, help = false, listtypes = false, levelsgiven = false;
   std::vector<int> printat;
   std::vector<std::pair<int, std::string>> bmps;
   std::vector<std::string> headlessonly;  // options given that a live run ignores
@@ -63,6 +63,15 @@ std::vector<int> fleet(const std::string& list, const std::string& what) {
   std::vector<int> types = numbers(list, what, 0, shiptypecount - 1);
   if (types.size() > 9) throw UsageError(what + ": a fleet holds 1 to 9 ships, not " + std::to_string(types.size()));
   return types;
+}
+
+// A name from the command line as a message may show it: control characters
+// would reach the terminal.
+std::string shown(const std::string& name) {
+  std::string out = name;
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return out;
 }
 
 struct Option {
@@ -99,10 +108,20 @@ const Option options[] = {
     {"--effects", "N", "effects level 0..3: off, map objects, simple smoke, complex\nsmoke (default 2, a new player's)",
      false, [](Settings& s, const std::string& v) {
        s.run.effectslevel = static_cast<uint8_t>(number(v, "--effects", 0, 3));
+       s.levelsgiven = true;
      }},
     {"--sound", "N", "sound level 0..4: off, 25%, 50%, 75%, 100% (default 1,\na new player's)", false,
      [](Settings& s, const std::string& v) {
        s.run.soundslevel = static_cast<uint8_t>(number(v, "--sound", 0, 4));
+       s.levelsgiven = true;
+     }},
+    {"--user", "NAME",
+     "play as that player of data/settings/ (prestige and\n"
+     "settings from the player's files); leaving the battle (Q\n"
+     "while paused) records it there and ends the run",
+     false, [](Settings& s, const std::string& v) {
+       if (!files::isplainname(v)) throw UsageError("--user: \"" + shown(v) + "\" is not a plain file name");
+       s.run.user = v;
      }},
     {"--ticks", "N", "battle ticks to run, 1..1000000 (default 1)", true,
      [](Settings& s, const std::string& v) { s.ticks = static_cast<int>(number(v, "--ticks", 1, maxticks)); }},
@@ -152,7 +171,9 @@ or in a window with --live.
   }
   text += R"(
 A battle needs both --fleet1 and --fleet2, or --battle; --ticks, --keys,
---print, --bmp and --timing are for a headless run. The same seed and keys
+--print, --bmp and --timing are for a headless run. A headless run ends early
+when the battle goes back to the menu (Q while paused or on the quote
+screen), printing the state of that tick. The same seed and keys
 print the same bytes on every run. Exit status: 0 done, 1 a data or write
 fault, 2 a fault of the command line, 130 interrupted (Ctrl-C or SIGTERM;
 nothing half-done is written).
@@ -164,18 +185,11 @@ goals, or one showing a mission text, adds the line
         completeclock C completecounter N prestige M outcome O
 (one line; P the pending goals, e.g. "1,3", or "none"; O "running",
 "completed" or "failed") and a line text U "LINE" for each line U (1..10)
-of the mission text on the screen.
+of the mission text on the screen. Once a result screen is drawn, a line
+result "TEXT" follows for each of its texts; once the battle is left, a line
+page N "TEXT" for each line of the statistics page it leaves for the editor.
 )";
   return text;
-}
-
-// A name from the command line as a message may show it: control characters
-// would reach the terminal.
-std::string shown(const std::string& name) {
-  std::string out = name;
-  for (char& c : out)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  return out;
 }
 
 std::string ships(size_t n) { return std::to_string(n) + (n == 1 ? " ship" : " ships"); }
@@ -197,6 +211,8 @@ Settings parse(int argc, char** argv) {
     if (o->headlessonly) s.headlessonly.push_back(a);
   }
   if (s.help || s.listtypes) return s;
+  if (!s.run.user.empty() && s.levelsgiven)
+    throw UsageError("--user plays with the player's own settings: not with --sound or --effects");
   if (!s.run.battle.empty()) {
     if (!s.run.fleet1.empty() || !s.run.fleet2.empty() || !s.run.targets.empty())
       throw UsageError("--battle brings its own fleets and targets: not with --fleet1, --fleet2 or --targets");
@@ -296,9 +312,12 @@ int runheadless(const Settings& s, const KeyScript& keys, BattleRunner& runner, 
     std::string line = "tick " + std::to_string(t) + " " + std::to_string(ms) + " ms\n";
     if (s.timingfile.empty()) err << line;
     else timing += line;
-    if (s.printall || std::find(s.printat.begin(), s.printat.end(), t) != s.printat.end()) out << runner.state();
+    bool ended = !runner.inbattle();
+    if (ended || s.printall || std::find(s.printat.begin(), s.printat.end(), t) != s.printat.end())
+      out << runner.state();
     for (const auto& b : s.bmps)
       if (b.first == t) BattleRunner::savesurface(b.second);
+    if (ended) break;
   }
   if (!s.timingfile.empty()) files::writebinaryfile(s.timingfile, timing);
   return 0;

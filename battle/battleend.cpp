@@ -1,7 +1,212 @@
-#include "app/form.h"
+// The end of a battle: the result screens drawn over the running battle, and
+// the exit that records the battle and goes back to the menu.
+#include "battle/battleend.h"
 
-// Not built yet: the result screens and the mission exit.
-void TForm1::resultscreens() {}
-void TForm1::missionexit() {}
-// Not built yet: the frame rate that a creator account sees during a battle.
-void TForm1::creatorframerate() {}
+#include <cmath>
+
+#include "app/form.h"
+#include "battle/lod.h"
+#include "platform/editbox.h"
+#include "platform/fileerror.h"
+#include "platform/files.h"
+#include "platform/gamemath.h"
+#include "platform/surface.h"
+
+namespace {
+
+constexpr TColor green = 32768, red = 255;
+
+std::string percent(double share) { return std::to_string(Round(share * 100)) + "%"; }
+
+}  // namespace
+
+int prestigelineoffset(int base, int32_t value) {
+  double quarter = std::trunc(std::fabs(value / 4.0));
+  int digits = 1;
+  while (digits < 7 && quarter >= 10) quarter = std::trunc(quarter / 10), ++digits;
+  return base + 5 * (digits - 1);
+}
+
+void TForm1::resultline(const std::string& text, TColor colour, int base, int32_t value, int y) {
+  std::string line = text + std::to_string(Round(value / 4.0));
+  surfacecanvas().Font.Color = colour;
+  canvastextout(Round(surfacewidth() / 2.0) - prestigelineoffset(base, value), centery + y, line);
+  resultlines.push_back(line);
+}
+
+void TForm1::resulttitle(const char* title, TColor colour, int offset, int32_t missionshare) {
+  if (!drewresult) resultlines.clear();
+  drewresult = true;
+  TCanvas& c = surfacecanvas();
+  c.Brush.Color = 0;
+  c.Font.Name = "haettenschweiler";
+  c.Font.Size = 20;
+  c.Font.Color = colour;
+  canvastextout(Round(surfacewidth() / 2.0) - offset, centery + 40, title);
+  resultlines.push_back(title);
+  // The mission's own award counts on both outcomes: a gain as gained, a
+  // penalty as lost.
+  prestigegained = missionshare > 0 ? missionshare : 0;
+  prestigelost = missionshare < 0 ? -missionshare : 0;
+  for (int i = 1; i <= lodecount; ++i) {
+    const Tlod* s = lode[i];
+    if (!s || s->hull > 0) continue;
+    if (s->side == 1) prestigelost = addsaturated(prestigelost, s->prestigevalue);
+    if (s->side == 2) prestigegained = addsaturated(prestigegained, s->prestigevalue);
+  }
+  prestigetotal = addsaturated(prestigegained, -prestigelost);
+}
+
+void TForm1::prestigelines(bool completed) {
+  if (prestigegained != 0) resultline("prestige gained : ", green, 75, prestigegained, 80);
+  surfacecanvas().Font.Color = red;
+  if (prestigelost != 0) resultline("prestige lost : ", red, 65, prestigelost, 120);
+  if (prestigetotal != 0)
+    resultline("prestige total : ", prestigetotal > 0 ? green : red, 70, prestigetotal, 160);
+  else if (completed)
+    resultline("prestige total : ", surfacecanvas().Font.Color, 70, 0, 160);
+  TCanvas& c = surfacecanvas();
+  c.Font.Name = "default";
+  canvasrelease();
+  c.Font.Size = 1;
+}
+
+void TForm1::resultscreens() {
+  drewresult = false;
+  Tlod* p = lode[1];
+  if (!p) return;
+  bool goalsmet = goalsdone == 1 && goalpending[0] == 0;
+  bool won[2] = {goalsactive == 1 && goalsmet,
+                 noenemyships == 1 && noenemyfighters == 1 && (goalsactive == 0 || goalsmet)};
+  for (bool w : won) {
+    if (!w) continue;
+    p->missioncompleted = 1;
+    resulttitle("MISSION COMPLETED", green, 80, missionprestige);
+    prestigelines(true);
+  }
+  bool playergone = noplayerships == 1 && noplayerfighters == 1;
+  if ((playergone && noenemyships == 0 && goalsdone == 0) || (playergone && noenemyfighters == 0 && goalsdone == 0) ||
+      (enemyescaped == 1 && noenemyships == 0 && noenemyfighters == 0 && goalsdone == 0) || goalpending[0] == 1) {
+    p->missionfailed = 1;
+    resulttitle("MISSION FAILED", red, 60, missionprestige);
+    prestigelines(false);
+  }
+  if (playerescaped == 1) {
+    p->missionnotcompleted = 1;
+    resulttitle("MISSION NOT COMPLETED", red, 95, 0);
+    prestigelines(false);
+  }
+}
+
+void TForm1::battlepage() {
+  for (int n = 1; n <= 59; ++n) textlines[n].clear();
+  Tlod& p = *lode[1];
+  textlines[1] = "Uspesnost uhybnych manevru : ";
+  if (p.shotsatme != 0) textlines[2] = std::to_string(100 - Round(double(p.hitsonme) / p.shotsatme * 100)) + "%";
+  textlines[4] = "Uspesnost strelby torpedy : ";
+  if (p.torpedoesfired != 0) textlines[5] = percent(double(p.torpedohits) / p.torpedoesfired);
+  textlines[7] = "Uspesnost strelby pulznimi zbranemi : ";
+  if (p.pulsefired != 0) textlines[8] = percent(double(p.pulsehits) / p.pulsefired);
+  p.endshields = Round(p.shields[1] + p.shields[2] + p.shields[3] + p.shields[4]);
+  textlines[10] = "Uspesnost vyuziti stitu : ";
+  if (armourpercent(p) > 98)
+    textlines[11] = "100%";
+  else if (p.startshields != 0)
+    textlines[11] = std::to_string(100 - Round(double(p.endshields) / p.startshields * 100)) + "%";
+}
+
+void TForm1::recordbattlestats() {
+  const Tlod& p = *lode[1];
+  statwon = addsaturated(statwon, p.missioncompleted);
+  statlost = addsaturated(statlost, p.missionfailed);
+  statretreats = addsaturated(statretreats, p.missionnotcompleted);
+  statdestroyed = addsaturated(statdestroyed, p.kills);
+  statlostships = addsaturated(statlostships, p.losses);
+  auto add = [this](int k, int32_t share) {
+    statsum[k] = addsaturated(statsum[k], share);
+    statcount[k] = addsaturated(statcount[k], 1);
+  };
+  if (p.shotsatme != 0) add(1, 100 - Round(double(p.hitsonme) / p.shotsatme * 100));
+  if (p.torpedoesfired != 0) add(2, Round(double(p.torpedohits) / p.torpedoesfired * 100));
+  if (p.pulsefired != 0) add(3, Round(double(p.pulsehits) / p.pulsefired * 100));
+  if (p.startshields != 0)
+    add(4, armourpercent(p) > 98 ? 100 : 100 - Round(double(p.endshields) / p.startshields * 100));
+
+  static const char* const titles[4] = {
+      "Celkova uspesnost uhybnych manevru : ", "Celkova uspesnost strelby torpedy : ",
+      "Celkova uspesnost strelby pulznimi zbranemi : ", "Celkova uspesnost vyuziti stitu : "};
+  for (int k = 1; k <= 4; ++k) {
+    textlines[11 + 3 * k] = titles[k - 1];
+    if (statcount[k] != 0) textlines[12 + 3 * k] = std::to_string(Round(double(statsum[k]) / statcount[k])) + "%";
+  }
+  textcount = 25;
+}
+
+namespace {
+
+// A player file the exit cannot read is reported once and counts from zero,
+// so the player can still leave the battle.
+template <typename Read>
+void readorzero(const std::string& path, Read read) {
+  try {
+    files::TextReader f(path);
+    read(f);
+  } catch (const FileError& e) {
+    reporterror(e);
+  }
+}
+
+template <typename Write>
+void writeorreport(Write write) {
+  try {
+    write();
+  } catch (const FileError& e) {
+    reporterror(e);
+  }
+}
+
+}  // namespace
+
+void TForm1::missionexit() {
+  battlepage();
+  const std::string& user = UserEdit.Text;
+  bool prestigechanges = (noenemyships == 1 && noenemyfighters == 1) || (noplayerships == 1 && noplayerfighters == 1) ||
+                         enemyescaped == 1 || playerescaped == 1;
+  int32_t award = Round(prestigetotal / 4.0);
+
+  // Everything is read before anything is written: a file that fails cannot
+  // leave the battle half recorded, to be counted again at the next Q.
+  int32_t career = rankprestige;
+  if (!user.empty()) {
+    for (int k = 1; k <= 4; ++k) statsum[k] = statcount[k] = 0;
+    statwon = statlost = statretreats = statdestroyed = statlostships = 0;
+    readorzero(playerfile(user, "stats.dat"), [this](files::TextReader& f) { readstats(f); });
+    if (prestigechanges) {
+      career = 0;
+      readorzero(playerfile(user, "prestige.dat"), [&career](files::TextReader& f) {
+        int32_t value = f.readint();
+        career = checkedprestige(value, f.readint());
+      });
+    }
+  }
+  recordbattlestats();
+  if (prestigechanges) {
+    prestige = addsaturated(prestige, award);
+    rankprestige = addsaturated(career, award);
+  }
+  if (!user.empty()) {
+    writeorreport([this] { writestats(); });
+    if (prestigechanges) {
+      writeorreport([this] { writeprestigetemp(); });
+      writeorreport([this, &user] { writeprestigefile(playerfile(user, "prestige.dat"), rankprestige, 0, 0); });
+    }
+  }
+
+  if (ImageListLoading.count() > 0) ImageListLoading.remove(0);
+  if (showpicture == 1 && ImageListBriefing.count() > 1) ImageListBriefing.remove(1);
+  showtext = 0;
+  showpicture = 0;
+  Timer.Enabled = false;
+  if (surfacewidth() == 800) fullscreen(1024, 768, 0);
+  predspustmenutimer(1);
+}

@@ -71,16 +71,7 @@ void TForm1::startbattle() {
   }
 
   // Without a logged-in player (the headless runner) there is no file to keep.
-  if (!UserEdit.Text.empty()) {
-    prestigecheck = checkvalue(prestige);
-    enemyratingcheck = checkvalue(enemyrating);
-    files::TextWriter w(playerfile(UserEdit.Text, "prestigetemp.dat"));
-    w.writeint(prestige);
-    w.writeint(prestigecheck);
-    w.writeint(enemyrating);
-    w.writeint(enemyratingcheck);
-    w.commit();
-  }
+  writeprestigetemp();
 
   Timer.Enabled = true;
   fullscreen(surfacewidth(), surfaceheight(), 1);

@@ -126,3 +126,6 @@ void TForm1::panelframe(Tlod& p) {
   canvasrelease();
   if (hudmode != 3) spritedraw(imageitem(ImageListWireframes, 0), panelx + 165, panely + 32, 0);
 }
+
+// Not built yet: the frame rate that a creator account sees during a battle.
+void TForm1::creatorframerate() {}

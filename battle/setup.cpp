@@ -216,6 +216,9 @@ void TForm1::vytvorlodezacnihru() {
   originx = centerx;
   originy = centery;
   missionprestige = 0;
+  // An earlier battle's result must never be credited again.
+  prestigegained = prestigelost = prestigetotal = 0;
+  resultlines.clear();
   for (int u = 1; u <= 10; ++u) displaytext[u].clear();
   failclock = 0;
   failcounter = 0;

@@ -4,17 +4,12 @@
 #include <string>
 
 #include "app/form.h"
+#include "platform/gamemath.h"
 #include "platform/surface.h"
 
 namespace {
 
 bool blockend(const std::string& line) { return line == "ENDGOAL" || line == "ONCOMPLETE" || line == "ONFAIL"; }
-
-int32_t addsaturated(int32_t a, int32_t b) {
-  int64_t s = static_cast<int64_t>(a) + b;
-  return static_cast<int32_t>(std::clamp<int64_t>(s, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
 
 }  // namespace
 

@@ -19,6 +19,9 @@ struct MenuState {
   uint8_t selectedfaction = 0;
   int32_t selectedtyplode = 0;
   int32_t maptool = 1;
+  // The editor's text panel, 1..59: after a battle its statistics page.
+  std::string textlines[60];
+  int32_t textcount = 0;
   // Mouse latches of the menus.
   int32_t mousex = 0, mousey = 0;
   uint8_t mouseleft = 0, mouseright = 0;

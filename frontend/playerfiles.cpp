@@ -19,6 +19,15 @@ std::string playerfile(const std::string& user, const char* file) {
   return "data\\settings\\" + name;
 }
 
+void writeprestigefile(const std::string& path, int32_t value, int32_t line3, int32_t line4) {
+  files::TextWriter w(path);
+  w.writeint(value);
+  w.writeint(checkvalue(value));
+  w.writeint(line3);
+  w.writeint(line4);
+  w.commit();
+}
+
 // Without a logged-in player (the headless runner) there are no files: the
 // values stay as they are.
 void TForm1::readprestigetemp() {
@@ -32,7 +41,22 @@ void TForm1::readprestigetemp(files::TextReader& f) {
   prestigecheck = f.readint();
   enemyrating = f.readint();
   enemyratingcheck = f.readint();
-  if (prestigecheck != checkvalue(prestige) || prestige < 0) prestige = 0;
+  prestige = checkedprestige(prestige, prestigecheck);
+}
+
+void TForm1::writeprestigetemp() {
+  if (UserEdit.Text.empty()) return;
+  prestigecheck = checkvalue(prestige);
+  enemyratingcheck = checkvalue(enemyrating);
+  writeprestigefile(playerfile(UserEdit.Text, "prestigetemp.dat"), prestige, enemyrating, enemyratingcheck);
+}
+
+void TForm1::readprestige(files::TextReader& f) {
+  prestige = f.readint();
+  prestigecheck = f.readint();
+  enemyrating = f.readint();
+  prestige = checkedprestige(prestige, prestigecheck);
+  rankprestige = prestige;
 }
 
 void TForm1::readsettings() {
@@ -44,6 +68,35 @@ void TForm1::readsettings() {
 void TForm1::readsettings(files::TextReader& f) {
   soundslevel = f.readbyte();
   effectslevel = f.readbyte();
+}
+
+void TForm1::writesettings() {
+  files::TextWriter w(playerfile(UserEdit.Text, "settings.dat"));
+  w.writeint(soundslevel);
+  w.writeint(effectslevel);
+  w.commit();
+}
+
+void TForm1::readstats(files::TextReader& f) {
+  for (int k = 1; k <= 4; ++k) {
+    statsum[k] = f.readint();
+    statcount[k] = f.readint();
+  }
+  statwon = f.readint();
+  statlost = f.readint();
+  statretreats = f.readint();
+  statdestroyed = f.readint();
+  statlostships = f.readint();
+}
+
+void TForm1::writestats() {
+  files::TextWriter w(playerfile(UserEdit.Text, "stats.dat"));
+  for (int k = 1; k <= 4; ++k) {
+    w.writeint(statsum[k]);
+    w.writeint(statcount[k]);
+  }
+  for (int32_t v : {statwon, statlost, statretreats, statdestroyed, statlostships}) w.writeint(v);
+  w.commit();
 }
 
 void TForm1::readlastuser(files::TextReader& f) {

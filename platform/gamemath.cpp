@@ -4,7 +4,14 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <numbers>
+
+int32_t addsaturated(int32_t a, int32_t b) {
+  int64_t s = static_cast<int64_t>(a) + b;
+  return static_cast<int32_t>(std::clamp<int64_t>(s, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 int Round(double v) {
   // Exact halves-to-even without depending on the FPU rounding mode.

@@ -11,6 +11,9 @@ inline int R(double v) { return Round(v); }
 inline int idiv(int a, int b) { return b == 0 ? 0 : a / b; }
 inline int imod(int a, int b) { return b == 0 ? 0 : a % b; }
 
+// A sum of values from outside input, held at the int32 ends instead of wrapping.
+int32_t addsaturated(int32_t a, int32_t b);
+
 // The one random generator of the game. Random(n) is uniform in 0..n-1;
 // for n <= 0 it gives 0 without drawing.
 void RandSeed(uint32_t seed);

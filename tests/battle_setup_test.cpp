@@ -154,15 +154,22 @@ TEST_F(BattleSetUp, ShotPicturesTheListLacksDoNotStopTheBattle) {
 
 TEST_F(BattleSetUp, TheBattleStartKeepsThePrestigeOfAUserOnly) {
   std::filesystem::create_directories(root / "data/settings");
+  // A last user of the program is not who plays the runner's battle.
+  put("data/profiles/last.dt", "bob\r\n0\r\n");
   for (const char* user : {"", "ann"}) {
     SCOPED_TRACE(user);
-    put("data/profiles/last.dt", std::string(user) + "\r\n0\r\n");
-    start({{0}, {3}, {1}, 1});
-    std::vector<std::string> written;
-    for (const auto& e : std::filesystem::directory_iterator(root / "data/settings"))
-      written.push_back(e.path().filename().string());
-    EXPECT_EQ(written, *user ? std::vector<std::string>{"annprestigetemp.dat"} : std::vector<std::string>{});
+    if (*user) {
+      put("data/settings/annprestige.dat", "5000\r\n" + std::to_string(checkvalue(5000)) + "\r\n300\r\n0\r\n");
+      put("data/settings/annsettings.dat", "0\r\n0\r\n");
+    }
+    RunnerOptions o{{0}, {3}, {1}, 1};
+    o.user = user;
+    start(o);
+    EXPECT_FALSE(std::filesystem::exists(root / "data/settings/bobprestigetemp.dat"));
+    EXPECT_EQ(std::filesystem::exists(root / "data/settings/annprestigetemp.dat"), *user != 0);
   }
+  EXPECT_EQ(get("data/settings/annprestigetemp.dat"),
+            "5000\r\n" + std::to_string(checkvalue(5000)) + "\r\n300\r\n" + std::to_string(checkvalue(300)) + "\r\n");
   UserEdit.Text.clear();
 }
 

@@ -1,0 +1,320 @@
+// The result screens and leaving a battle: what they draw, what they count
+// and what the player's files hold afterwards.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/battleend.h"
+#include "frontend/ranks.h"
+#include "battle/lod.h"
+#include "battlefixture.h"
+#include "frontend/playerfiles.h"
+#include "platform/editbox.h"
+#include "platform/input.h"
+#include "platform/surface.h"
+
+namespace {
+
+std::string filelines(const std::vector<int32_t>& values) {
+  std::string text;
+  for (int32_t v : values) text += std::to_string(v) + "\r\n";
+  return text;
+}
+
+std::string prestigefile(int32_t value) { return filelines({value, checkvalue(value), 0, 0}); }
+
+class BattleEnd : public BattleFixture {
+ protected:
+  TForm1& f() { return runner->form(); }
+  void TearDown() override {
+    UserEdit.Text.clear();
+    BattleFixture::TearDown();
+  }
+  // A player "ann" with these files; an empty text leaves a file out.
+  void player(const std::string& prestige, const std::string& stats) {
+    std::filesystem::create_directories(root / "data/settings");
+    if (!prestige.empty()) put("data/settings/annprestige.dat", prestige);
+    if (!stats.empty()) put("data/settings/annstats.dat", stats);
+    put("data/settings/annsettings.dat", "1\r\n2\r\n");
+  }
+  BattleRunner& battle(std::vector<int> enemies, const std::string& user = "ann") {
+    RunnerOptions o{{0}, enemies, {}, 1};
+    o.user = user;
+    return start(o);
+  }
+  void tick(std::initializer_list<int> keys = {}) {
+    KeyScript script;
+    for (int k : keys) script.hold(runner->tick() + 1, runner->tick() + 1, k);
+    runner->step(script);
+  }
+  // Leaves the quote screen, then destroys the enemies with those prestige
+  // values and lets one running tick see it.
+  void destroyenemies(const std::vector<int32_t>& values) {
+    tick({vk::RETURN});
+    for (size_t i = 0; i < values.size(); ++i) {
+      lode[2 + i]->prestigevalue = values[i];
+      lode[2 + i]->hull = 0;
+    }
+    tick();
+  }
+  void leave() {
+    tick({vk::ESCAPE});
+    tick();  // Esc released: paused
+    tick({vk::letter('Q')});
+  }
+  std::string file(const char* name) { return get(std::string("data/settings/ann") + name); }
+};
+
+TEST(Ranks, FollowTheCareerPrestige) {
+  struct Case {
+    int32_t prestige;
+    const char* rank;
+  } cases[] = {{INT32_MIN, "Ensign"},       {19999, "Ensign"},   {20000, "Lieutenant Jr. Grade"},
+               {29999, "Lieutenant Jr. Grade"}, {209999, "Captain"}, {210000, "Commodore"},
+               {3999999, "Admiral"},          {4000000, "Fleet Admiral"}, {INT32_MAX, "Fleet Admiral"}};
+  for (const Case& c : cases) EXPECT_STREQ(rankof(c.prestige).name, c.rank) << c.prestige;
+  // Every rank starts above the one before, with its insignia frame in order.
+  for (int r = 1; r < rankcount; ++r) {
+    EXPECT_GT(ranks[r].from, ranks[r - 1].from);
+    EXPECT_EQ(ranks[r].insignia == ranks[r - 1].insignia, ranks[r].frame == ranks[r - 1].frame + 1) << r;
+  }
+}
+
+TEST(PlayerFiles, CheckValuesGuardPrestige) {
+  // Defined at both ends of the range (the sanitizers would see an overflow).
+  EXPECT_NE(checkvalue(INT32_MAX), checkvalue(INT32_MIN));
+  EXPECT_EQ(checkedprestige(5000, checkvalue(5000)), 5000);
+  EXPECT_EQ(checkedprestige(5000, checkvalue(5001)), 0);
+  EXPECT_EQ(checkedprestige(-10, checkvalue(-10)), 0);
+}
+
+TEST(PlayerFiles, AShortStatsFileReadsTheRestAsZero) {
+  TForm1 form;
+  form.statwon = form.statlostships = 9;
+  files::TextReader f("stats.dat", "10\r\n2\r\n30\r\n3\r\n55\r\n");
+  form.readstats(f);
+  EXPECT_EQ(form.statsum[1], 10);
+  EXPECT_EQ(form.statcount[1], 2);
+  EXPECT_EQ(form.statsum[2], 30);
+  EXPECT_EQ(form.statcount[2], 3);
+  EXPECT_EQ(form.statsum[3], 55);
+  EXPECT_EQ(form.statcount[3], 0);
+  EXPECT_EQ(form.statwon, 0);
+  EXPECT_EQ(form.statlostships, 0);
+}
+
+TEST(ResultLines, OffsetsGrowWithTheDigitsOfTheQuarter) {
+  struct Case {
+    int32_t value;
+    int offset;
+  } cases[] = {{0, 75},      {2, 75},         {39, 75},          {40, 80},          {-40, 80},
+               {2400, 85},   {39999, 90},     {400000, 100},     {3999999, 100},    {4000000, 105},
+               {INT32_MAX, 105}, {INT32_MIN, 105}};
+  for (const Case& c : cases) EXPECT_EQ(prestigelineoffset(75, c.value), c.offset) << c.value;
+}
+
+TEST_F(BattleEnd, DestroyedEnemiesAreGainedAndCreditedOnce) {
+  player(prestigefile(12000), filelines({0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0}));
+  battle({3, 4, 5});
+  destroyenemies({400, 800, 1200});
+  EXPECT_EQ(f().resultlines,
+            (std::vector<std::string>{"MISSION COMPLETED", "prestige gained : 600", "prestige total : 600"}));
+  EXPECT_EQ(lode[1]->missioncompleted, 1);
+  EXPECT_NE(runner->state().find("result \"MISSION COMPLETED\"\nresult \"prestige gained : 600\"\n"), std::string::npos);
+  // The gained line at its offset, green; nothing red where a lost line would be.
+  int x = Round(surfacewidth() / 2.0) - 85, y = f().centery + 80;
+  bool greenthere = false, left = false;
+  for (int dy = 0; dy < 30; ++dy)
+    for (int dx = -20; dx < 60; ++dx)
+      if (from565(surfacepixels()[(y + dy) * surfacewidth() + x + dx]) == from565(to565(32768)))
+        (dx < 0 ? left : greenthere) = true;
+  EXPECT_TRUE(greenthere);
+  EXPECT_FALSE(left);
+
+  leave();
+  EXPECT_FALSE(runner->inbattle());
+  EXPECT_EQ(file("prestige.dat"), prestigefile(12600));
+  // The spendable prestige of the battle start, 12000, grown alike.
+  EXPECT_EQ(file("prestigetemp.dat"), filelines({12600, checkvalue(12600), 0, checkvalue(0)}));
+  EXPECT_EQ(file("stats.dat"), filelines({0, 0, 0, 0, 0, 0, 100, 1, 4, 0, 0, 3, 0}));  // a win, three kills
+  EXPECT_EQ(f().rankprestige, 12600);
+  EXPECT_EQ(f().prestige, 12600);  // read back by the menu
+}
+
+TEST_F(BattleEnd, PrestigeLinesShowQuartersRoundedToEven) {
+  struct Case {
+    const char* name;
+    int32_t mission;
+    std::vector<int32_t> enemies;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"a gain of 2", 0, {2}, {"MISSION COMPLETED", "prestige gained : 0", "prestige total : 0"}},
+      {"a gain of 6", 0, {6}, {"MISSION COMPLETED", "prestige gained : 2", "prestige total : 2"}},
+      {"nothing", 0, {0}, {"MISSION COMPLETED", "prestige total : 0"}},
+      {"a mission penalty", -500, {100},
+       {"MISSION COMPLETED", "prestige gained : 25", "prestige lost : 125", "prestige total : -100"}},
+      {"a mission award", 800, {0}, {"MISSION COMPLETED", "prestige gained : 200", "prestige total : 200"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle({3}, "");
+    f().missionprestige = c.mission;
+    destroyenemies(c.enemies);
+    EXPECT_EQ(f().resultlines, c.shown);
+  }
+}
+
+TEST_F(BattleEnd, AFailedMissionCountsItsLossesAndShowsNoZeroTotal) {
+  battle({3, 4}, "");
+  tick({vk::RETURN});
+  lode[1]->prestigevalue = 800;
+  lode[1]->hull = 0;
+  f().missionprestige = 400;  // an award still counts as gained
+  tick();
+  EXPECT_EQ(f().resultlines, (std::vector<std::string>{"MISSION FAILED", "prestige gained : 100",
+                                                       "prestige lost : 200", "prestige total : -100"}));
+  EXPECT_EQ(lode[1]->missionfailed, 1);
+  f().missionprestige = 800;
+  tick();
+  EXPECT_EQ(f().resultlines,
+            (std::vector<std::string>{"MISSION FAILED", "prestige gained : 200", "prestige lost : 200"}));
+}
+
+TEST_F(BattleEnd, AnEarlierBattlesTotalIsNeverCreditedAgain) {
+  player(prestigefile(12000), filelines({}));
+  put("data/settings/annsettings.dat", "1\r\n0\r\n");  // no map objects to make
+  battle({3});
+  destroyenemies({400});
+  leave();
+  ASSERT_EQ(file("prestige.dat"), prestigefile(12100));
+  // START again from the menu, with the same fleets; any loading picture.
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(VOIDFRONT_BUILD_DIR) / "data/loading"))
+    put("data/loading/" + e.path().filename().string(), jpeg());
+  f().freemenupictures();
+  f().startbattle();
+  tick({vk::RETURN});
+  f().enemyescaped = 1;  // the prestige rule holds, but no result screen drew
+  leave();
+  EXPECT_EQ(file("prestige.dat"), prestigefile(12100));
+}
+
+// Only a completed mission shows a zero total, in the red the lost line left.
+TEST_F(BattleEnd, AZeroTotalIsRed) {
+  battle({3}, "");
+  destroyenemies({0});
+  int x = Round(surfacewidth() / 2.0) - 70, y = f().centery + 160;
+  int reds = 0;
+  for (int dy = 0; dy < 30; ++dy)
+    for (int dx = 0; dx < 80; ++dx) reds += from565(surfacepixels()[(y + dy) * surfacewidth() + x + dx]) == from565(to565(255));
+  EXPECT_GT(reds, 20);
+}
+
+TEST_F(BattleEnd, QOnTheQuoteScreenRecordsOnlyTheShields) {
+  player(prestigefile(12000), filelines({150, 2, 60, 1, 40, 1, 90, 1, 1, 2, 3, 4, 5}));
+  battle({3});
+  tick({vk::letter('Q')});
+  EXPECT_FALSE(runner->inbattle());
+  EXPECT_EQ(file("stats.dat"), filelines({150, 2, 60, 1, 40, 1, 190, 2, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(file("prestige.dat"), prestigefile(12000));
+  const std::map<int, std::string> shown = {
+      {1, "Uspesnost uhybnych manevru : "},
+      {4, "Uspesnost strelby torpedy : "},
+      {7, "Uspesnost strelby pulznimi zbranemi : "},
+      {10, "Uspesnost vyuziti stitu : "},
+      {11, "100%"},
+      {14, "Celkova uspesnost uhybnych manevru : "},
+      {15, "75%"},
+      {17, "Celkova uspesnost strelby torpedy : "},
+      {18, "60%"},
+      {20, "Celkova uspesnost strelby pulznimi zbranemi : "},
+      {21, "40%"},
+      {23, "Celkova uspesnost vyuziti stitu : "},
+      {24, "95%"}};
+  std::map<int, std::string> page;
+  for (int n = 1; n <= 59; ++n)
+    if (!f().textlines[n].empty()) page[n] = f().textlines[n];
+  EXPECT_EQ(page, shown);
+  EXPECT_EQ(f().textcount, 25);
+}
+
+TEST_F(BattleEnd, ThePageShowsThisBattlesShares) {
+  battle({3}, "");
+  tick({vk::RETURN});
+  Tlod& p = *lode[1];
+  p.shotsatme = 8, p.hitsonme = 5;  // 62.5 -> 62 hit, so 38 evaded
+  p.torpedoesfired = 8, p.torpedohits = 5;  // 62.5 -> 62
+  p.pulsefired = 0;
+  p.armour = p.armourpct * 50;
+  p.startshields = 400;
+  for (int k = 1; k <= 4; ++k) p.shields[k] = 25;  // 100 left: 75% used
+  leave();
+  EXPECT_EQ(f().textlines[2], "38%");
+  EXPECT_EQ(f().textlines[5], "62%");
+  EXPECT_EQ(f().textlines[8], "");
+  EXPECT_EQ(f().textlines[11], "75%");
+}
+
+TEST_F(BattleEnd, AMissingOrBadPrestigeFileCountsFromZeroAndLeavesOnce) {
+  struct Case {
+    const char* name;
+    std::string prestige;
+  } cases[] = {{"missing", ""}, {"not a number", "lots\r\n"}, {"a bad check value", filelines({90000, 1, 0, 0})}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(root / "data/settings/annprestige.dat");
+    std::filesystem::remove(root / "data/settings/annstats.dat");
+    player(prestigefile(12000), "");
+    battle({3});
+    player(c.prestige, filelines({}));
+    if (c.prestige.empty()) std::filesystem::remove(root / "data/settings/annprestige.dat");
+    destroyenemies({400});
+    ::testing::internal::CaptureStderr();
+    leave();
+    std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(runner->inbattle());
+    EXPECT_EQ(file("prestige.dat"), prestigefile(100));
+    EXPECT_EQ(file("stats.dat"), filelines({0, 0, 0, 0, 0, 0, 100, 1, 1, 0, 0, 1, 0}));
+    bool reported = errors.find("prestige.dat") != std::string::npos;
+    EXPECT_EQ(reported, c.prestige.empty() || c.prestige == "lots\r\n") << errors;
+    EXPECT_EQ(errors.find("prestige.dat"), errors.rfind("prestige.dat"));  // once
+    tick({vk::letter('Q')});  // the battle is gone: nothing counts again
+    EXPECT_EQ(file("stats.dat"), filelines({0, 0, 0, 0, 0, 0, 100, 1, 1, 0, 0, 1, 0}));
+  }
+}
+
+TEST_F(BattleEnd, AGoalResultAloneCountsAWinButNoPrestige) {
+  player(prestigefile(12000), filelines({}));
+  battle({3});
+  tick({vk::RETURN});
+  f().goalsactive = f().goalsdone = 1;
+  tick();
+  EXPECT_EQ(f().resultlines.front(), "MISSION COMPLETED");
+  leave();
+  EXPECT_EQ(file("prestige.dat"), prestigefile(12000));
+  EXPECT_EQ(file("stats.dat"), filelines({0, 0, 0, 0, 0, 0, 100, 1, 1, 0, 0, 0, 0}));
+}
+
+TEST_F(BattleEnd, WithoutAPlayerNoFileIsWritten) {
+  battle({3}, "");
+  destroyenemies({400});
+  leave();
+  EXPECT_FALSE(runner->inbattle());
+  EXPECT_FALSE(std::filesystem::exists(root / "data/settings"));
+  EXPECT_EQ(f().statwon, 1);
+}
+
+TEST_F(BattleEnd, LeavingA800By600BattleReturnsTo1024By768) {
+  battle({3}, "");
+  tick({vk::RETURN});
+  tick({vk::F1});
+  ASSERT_EQ(surfacewidth(), 800);
+  leave();
+  EXPECT_EQ(surfacewidth(), 1024);
+  EXPECT_EQ(surfaceheight(), 768);
+  EXPECT_TRUE(f().menutimer.Enabled);
+  EXPECT_EQ(f().lodecount, 0);
+}
+
+}  // namespace
