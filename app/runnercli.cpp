@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/programrunner.h"
 #include "app/runner.h"
 #include "battle/lod.h"
 #include "battle/shiptypes.h"
@@ -29,7 +30,8 @@ struct Settings {
   RunnerOptions run;
   int ticks = 1;
   std::string keyfile, timingfile, data;
-  bool printall = false, help = false, listtypes = false;
+  bool printall = false, help = false, listtypes = false, program = false;
+  std::vector<std::string> given;  // every option, in order
   std::vector<int> printat;
   std::vector<std::pair<int, std::string>> bmps;
   std::vector<std::string> headlessonly;  // options given that a live run ignores
@@ -104,11 +106,14 @@ const Option options[] = {
      [](Settings& s, const std::string& v) {
        s.run.soundslevel = static_cast<uint8_t>(number(v, "--sound", 0, 4));
      }},
-    {"--ticks", "N", "battle ticks to run, 1..1000000 (default 1)", true,
+    {"--ticks", "N", "ticks to run, 1..1000000 (default 1)", true,
      [](Settings& s, const std::string& v) { s.ticks = static_cast<int>(number(v, "--ticks", 1, maxticks)); }},
     {"--keys", "FILE",
-     "key script: lines \"TICK KEY...\" or \"FROM-TO KEY...\",\n"
-     "e.g. \"1 RETURN\" or \"5-40 NUMPAD8 SPACE\"; \"#\" comments",
+     "key script: held keys \"TICK NAME...\" or \"FROM-TO NAME...\",\n"
+     "e.g. \"1 RETURN\" or \"5-40 NUMPAD8 SPACE\"; \"#\" comments;\n"
+     "events of one tick: \"TICK KEY NAME\" (a press), \"TICK TYPE\n"
+     "text\", \"TICK MOVE X Y\", \"TICK CLICK X Y\" (RIGHT after it:\n"
+     "the right button), \"TICK WHEEL N\" (N notches)",
      true, [](Settings& s, const std::string& v) { s.keyfile = v; }},
     {"--print", "LIST", "ticks to print the state at, e.g. \"1,50,100\", or \"all\";\ndefault: the last tick", true,
      [](Settings& s, const std::string& v) {
@@ -127,6 +132,12 @@ const Option options[] = {
      [](Settings& s, const std::string& v) { s.timingfile = v; }},
     {"--data", "FOLDER", "the folder that holds data/ (default: the program's)", false,
      [](Settings& s, const std::string& v) { s.data = v; }},
+    {"--program", nullptr,
+     "start the whole program instead of one battle: splash,\n"
+     "menus and the battles START begins, pauses on a virtual\n"
+     "clock; --ticks counts the ticks of either timer and the\n"
+     "run ends early when the program does",
+     false, [](Settings& s, const std::string&) { s.program = true; }},
     {"--live", nullptr, "open a real window and play at the game's own pace", false,
      [](Settings& s, const std::string&) { s.run.live = true; }},
     {"--list-types", nullptr, "list the ship types with their class names and stop", false,
@@ -139,7 +150,8 @@ std::string usage() {
 
 Builds a battle from two fleet lists or a battle file with the game's own start
 routine and runs it, headless (printing the state of every ship)
-or in a window with --live.
+or in a window with --live. With --program it starts the whole program
+instead, at the splash, and plays the key script at the menus and battles.
 
 )";
   for (const Option& o : options) {
@@ -151,7 +163,8 @@ or in a window with --live.
       text += left + std::string(22 - left.size(), ' ') + line + "\n";
   }
   text += R"(
-A battle needs both --fleet1 and --fleet2, or --battle; --ticks, --keys,
+A battle needs both --fleet1 and --fleet2, or --battle (or --program, with
+none of them nor --sound and --effects); --ticks, --keys,
 --print, --bmp and --timing are for a headless run. The same seed and keys
 print the same bytes on every run. Exit status: 0 done, 1 a data or write
 fault, 2 a fault of the command line, 130 interrupted (Ctrl-C or SIGTERM;
@@ -164,7 +177,10 @@ goals, or one showing a mission text, adds the line
         completeclock C completecounter N prestige M outcome O
 (one line; P the pending goals, e.g. "1,3", or "none"; O "running",
 "completed" or "failed") and a line text U "LINE" for each line U (1..10)
-of the mission text on the screen.
+of the mission text on the screen. With --program the line after "tick N" is
+  menu state S user "NAME" prestige P fleet1 T,T,... fleet2 T,T,...
+(S 1 splash, 2 login, 3 editor, 4 credits; a side without ships "none"),
+and the battle's lines follow while a battle runs.
 )";
   return text;
 }
@@ -194,10 +210,15 @@ Settings parse(int argc, char** argv) {
       value = argv[++i];
     }
     o->set(s, value);
+    s.given.push_back(a);
     if (o->headlessonly) s.headlessonly.push_back(a);
   }
   if (s.help || s.listtypes) return s;
-  if (!s.run.battle.empty()) {
+  if (s.program) {
+    for (const char* battleonly : {"--fleet1", "--fleet2", "--targets", "--battle", "--sound", "--effects"})
+      if (std::find(s.given.begin(), s.given.end(), battleonly) != s.given.end())
+        throw UsageError(std::string(battleonly) + " is for one battle, not for --program (the menus choose)");
+  } else if (!s.run.battle.empty()) {
     if (!s.run.fleet1.empty() || !s.run.fleet2.empty() || !s.run.targets.empty())
       throw UsageError("--battle brings its own fleets and targets: not with --fleet1, --fleet2 or --targets");
     if (battlefilename(s.run.battle).empty())
@@ -276,8 +297,12 @@ void checkfolders(const Settings& s) {
   }
 }
 
-int runheadless(const Settings& s, const KeyScript& keys, BattleRunner& runner, std::ostream& out,
-                std::ostream& err) {
+// A battle run goes on to its last tick; the program may end before it.
+bool ended(const BattleRunner&) { return false; }
+bool ended(const ProgramRunner& runner) { return runner.ended(); }
+
+template <class Runner>
+int runheadless(const Settings& s, const KeyScript& keys, Runner& runner, std::ostream& out, std::ostream& err) {
   checkfolders(s);
   std::string timing;
   for (int t = 1; t <= s.ticks; ++t) {
@@ -299,8 +324,16 @@ int runheadless(const Settings& s, const KeyScript& keys, BattleRunner& runner, 
     if (s.printall || std::find(s.printat.begin(), s.printat.end(), t) != s.printat.end()) out << runner.state();
     for (const auto& b : s.bmps)
       if (b.first == t) BattleRunner::savesurface(b.second);
+    if (ended(runner)) break;
   }
   if (!s.timingfile.empty()) files::writebinaryfile(s.timingfile, timing);
+  return 0;
+}
+
+template <class Runner>
+int play(const Settings& s, const KeyScript& keys, Runner& runner, std::ostream& out, std::ostream& err) {
+  if (!s.run.live) return runheadless(s, keys, runner, out, err);
+  app::run({&runner.form().menutimer, &runner.form().Timer});
   return 0;
 }
 
@@ -328,9 +361,13 @@ int runnermain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   int status = 0;
   try {
     KeyScript keys = readkeys(s.keyfile);
-    BattleRunner runner(s.run);
-    if (s.run.live) app::run({&runner.form().menutimer, &runner.form().Timer});
-    else status = runheadless(s, keys, runner, out, err);
+    if (s.program) {
+      ProgramRunner runner({s.run.seed, s.run.live});
+      status = play(s, keys, runner, out, err);
+    } else {
+      BattleRunner runner(s.run);
+      status = play(s, keys, runner, out, err);
+    }
   } catch (const std::exception& e) {
     err << "battlerunner: " << printable(e.what()) << "\n";
     status = 1;

@@ -69,6 +69,11 @@ void showcursor(bool show);
 void sleepms(int ms);
 // Tests and the headless runner skip the waiting itself (events still pump).
 void setinstantsleep(bool instant);
+// Headless sessions of the whole program: nowms reads a virtual clock that
+// only sleeps and advanceclock move, so pauses of the front end cost nothing
+// and come out the same on every run. Off restores the real clock.
+void setvirtualclock(bool on);
+void advanceclock(uint64_t ms);
 
 // The form's mouse handlers, in back-surface coordinates.
 struct MouseHandlers {
