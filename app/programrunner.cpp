@@ -54,6 +54,7 @@ void moveto(int x, int y) {
 
 ProgramRunner::ProgramRunner(const ProgramOptions& o) {
   app::setvirtualclock(!o.live);
+  app::resetquit();
   form_ = new TForm1;
   Form1 = form_;
   TForm1* f = form_;
@@ -80,13 +81,6 @@ ProgramRunner::~ProgramRunner() {
   freeships(*form_);
   delete form_;
   Form1 = nullptr;
-}
-
-bool ProgramRunner::takepress(int key) {
-  auto at = std::find(pressed_.begin(), pressed_.end(), key);
-  if (at == pressed_.end()) return false;
-  pressed_.erase(at);
-  return true;
 }
 
 void ProgramRunner::deliver(const InputEvent& ev) {
@@ -121,18 +115,22 @@ void ProgramRunner::step(const KeyScript& keys) {
   const int t = tick_;
   pressed_.clear();
   for (const InputEvent& e : keys.eventsat(t)) deliver(e);
-  input::setkeysource([this, &keys, t](int key) { return keys.held(t, key) || takepress(key); });
+  input::setkeysource([this, &keys, t](int key) {
+    return keys.held(t, key) || std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
+  });
+  const bool credits = form_->menutimer.Enabled && form_->menustate == 4;
   try {
     if (form_->menutimer.Enabled) form_->menutimerTimer();
     else if (form_->Timer.Enabled) form_->TimerTimer();
   } catch (const std::exception& e) {
     reporterror(e);
   }
+  creditsended_ = credits && app::terminated();
   app::advanceclock(33);
 }
 
 bool ProgramRunner::ended() const {
-  return app::terminated() || (!form_->menutimer.Enabled && !form_->Timer.Enabled);
+  return creditsended_ || (!form_->menutimer.Enabled && !form_->Timer.Enabled);
 }
 
 std::string ProgramRunner::state() const {

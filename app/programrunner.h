@@ -31,7 +31,8 @@ class ProgramRunner {
   // menu timer or of the battle timer with the keys the script holds. An
   // error ends the tick only, reported as the game reports it.
   void step(const KeyScript& keys);
-  // The program has ended (the credits, a closed window) or no timer runs.
+  // The program ended by itself (through the credits) or no timer runs. A
+  // quit request from outside (a closed window, a signal) is app::terminated.
   bool ended() const;
   // "tick N", the menu line
   //   menu state S user "NAME" prestige P fleet1 T,T fleet2 T,T
@@ -40,9 +41,9 @@ class ProgramRunner {
 
  private:
   void deliver(const InputEvent& e);
-  bool takepress(int key);
 
   TForm1* form_;
   int tick_ = 0;
-  std::vector<int> pressed_;  // keys pressed at this tick, down for one poll
+  bool creditsended_ = false;
+  std::vector<int> pressed_;  // keys pressed at this tick: down through it
 };

@@ -32,8 +32,8 @@ std::string battlefilename(const std::string& battle);
 // Keys held per tick, from lines such as "5 SPACE", "10-40 NUMPAD8 SHIFT" or
 // "# comment". Ticks count from 1. A line whose second word is KEY, TYPE,
 // MOVE, CLICK or WHEEL (none of them a key name) is one input event at one
-// tick instead: "7 KEY RETURN" a key press (down for the first poll of that
-// tick, and a key for the text box with the focus), "7 TYPE some text" text
+// tick instead: "7 KEY RETURN" a key press (down through that tick, and a
+// key for the text box with the focus), "7 TYPE some text" text
 // typed into that box (everything after the one blank), "7 MOVE X Y" the mouse
 // moved, "7 CLICK X Y" moved and the left button pressed there ("7 CLICK X Y
 // RIGHT" the right one), "7 WHEEL N" the wheel turned N notches (negative:

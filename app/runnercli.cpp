@@ -313,8 +313,9 @@ int runheadless(const Settings& s, const KeyScript& keys, Runner& runner, std::o
     auto start = std::chrono::steady_clock::now();
     runner.step(keys);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // A quit request inside the tick may have cut it short: nothing of it is kept.
-    if (app::terminated()) {
+    // A quit request inside the tick may have cut it short: nothing of it is
+    // kept. The program's own end through the credits is no interruption.
+    if (app::terminated() && !ended(runner)) {
       err << "battlerunner: interrupted in tick " << t << "\n";
       return interruptedstatus;
     }

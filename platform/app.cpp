@@ -176,6 +176,7 @@ SDL_Renderer* renderer() { return st().renderer; }
 
 void terminate() { st().quit = true; }
 bool terminated() { return st().quit; }
+void resetquit() { st().quit = false; }
 bool drawready() { return !st().quit && (st().headless || !st().minimised); }
 bool active() { return st().headless || (st().focused && !st().minimised); }
 void showcursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }

@@ -54,6 +54,9 @@ SDL_Renderer* renderer();
 void run(const std::vector<TDXTimer*>& timers);
 void terminate();
 bool terminated();
+// A new run of the program in the same process (the headless runner): no
+// quit pending from the last one.
+void resetquit();
 // For loops that run ticks themselves: takes in a quit request (a window's
 // close, or SIGINT and SIGTERM, which SDL turns into one) and tells whether
 // the program is to end.
