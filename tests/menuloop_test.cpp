@@ -205,7 +205,9 @@ TEST_F(MenuLoop, StartWithOneSideEmptyDoesNothing) {
   for (auto [player, enemy] : {std::pair{std::vector<int>{0}, std::vector<int>{}}, {{}, {41}}}) {
     start();
     ineditor(player, enemy);
+    testing::internal::CaptureStderr();
     clickstart();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // no start was tried, so none failed
     TForm1& f = runner->form();
     EXPECT_TRUE(f.menutimer.Enabled);
     EXPECT_FALSE(f.Timer.Enabled);
