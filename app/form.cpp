@@ -1,8 +1,6 @@
 #include "app/form.h"
 
 #include "platform/editbox.h"
-#include "platform/input.h"
-#include "platform/surface.h"
 
 TForm1* Form1 = nullptr;
 
@@ -42,24 +40,3 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() { freeships(*this); }
-
-// Until the front end stands, the menu is a plain screen that Esc leaves.
-void TForm1::menutimerTimer() {
-  if (!app::drawready()) return;
-  // Neither the login's boxes nor the battle name belong on this screen.
-  UserEdit.Visible = PasswordEdit.Visible = Edit1.Visible = false;
-  surfacefill(0);
-  spritedraw(imageitem(ImageListPanel, panelitem::title), 113, 200, 0);
-  TCanvas& c = surfacecanvas();
-  c.Brush.Color = 0;
-  c.Font.Color = rgbcolor(0, 160, 255);
-  c.Font.Name = "TimesNewRoman";
-  c.Font.Size = 14;
-  canvastextout(300, 620, "The menus are not built yet: start a battle with the battle runner.");
-  canvastextout(430, 650, "Press Esc to leave.");
-  canvasrelease();
-  pageflip();
-  input::inputupdate();
-  if (input::keydown(vk::ESCAPE)) app::terminate();
-}
-

@@ -145,8 +145,21 @@ struct TForm1 : PictureLists,
   void writestats();
   void readlastuser(files::TextReader& file);  // last.dt: the last user and the credits order
 
-  // Front end (frontend/).
+  // Front end (frontend/menuloop.cpp): the menu tick and its states, each
+  // false when the display cannot be drawn (the tick ends there). The splash
+  // and the credits are in frontend/splash.cpp.
   void menutimerTimer();
+  bool splashscreen();
+  bool loginscreen();
+  void prekreslilogin();
+  void loginrequest();
+  void editorscreen();
+  void editorframe();
+  void drawfleetmap();
+  void exitbutton();
+  void startbutton();
+  void failedstart(const FleetState& fleets, int32_t oldprestige, int32_t oldenemyrating);
+  bool creditsscreen();
   void DrawMouseMove(int x, int y);
   void DrawMouseDown(int button);
   void DrawMouseWheel(int delta);

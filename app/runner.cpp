@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,65 @@
 #include "platform/gamemath.h"
 #include "platform/input.h"
 #include "platform/surface.h"
+
+namespace {
+
+std::string upper(std::string word) {
+  for (char& c : word) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return word;
+}
+
+// An event line of the key script: false when the word is no event's.
+bool parseevent(KeyScript& script, const std::string& word, std::istringstream& words, int from, int to,
+                int number) {
+  static const std::pair<const char*, InputEvent::Kind> verbs[] = {{"KEY", InputEvent::press},
+                                                                   {"TYPE", InputEvent::typed},
+                                                                   {"MOVE", InputEvent::move},
+                                                                   {"CLICK", InputEvent::click},
+                                                                   {"WHEEL", InputEvent::wheel}};
+  const std::string verb = upper(word);
+  auto found = std::find_if(std::begin(verbs), std::end(verbs), [&](const auto& v) { return verb == v.first; });
+  if (found == std::end(verbs)) return false;
+  auto fault = [number](const std::string& what) {
+    return std::runtime_error("key script line " + std::to_string(number) + ": " + what);
+  };
+  if (from != to) throw fault(verb + " is an event of one tick, not of a range");
+  InputEvent e;
+  e.kind = found->second;
+  e.tick = from;
+  std::string rest;
+  switch (e.kind) {
+    case InputEvent::press: {
+      std::string name;
+      if (!(words >> name) || (e.key = input::keyfromname(name)) < 0)
+        throw fault("KEY needs one key name, not \"" + name + "\"");
+      break;
+    }
+    case InputEvent::typed:
+      // One blank separates the word from the text, which keeps its own blanks.
+      if (words.get() != ' ') throw fault("TYPE needs a text");
+      std::getline(words, e.text);
+      if (e.text.empty()) throw fault("TYPE needs a text");
+      break;
+    case InputEvent::move:
+    case InputEvent::click:
+      if (!(words >> e.x >> e.y) || e.x < 0 || e.x > 1023 || e.y < 0 || e.y > 767)
+        throw fault(verb + " needs a position X 0..1023 and Y 0..767");
+      if (e.kind == InputEvent::click && words >> rest) {
+        if (upper(rest) != "RIGHT") throw fault("CLICK X Y takes only RIGHT after it, not \"" + rest + "\"");
+        e.right = true;
+      }
+      break;
+    case InputEvent::wheel:
+      if (!(words >> e.x) || e.x == 0 || e.x < -100 || e.x > 100) throw fault("WHEEL needs notches -100..100, not 0");
+      break;
+  }
+  if (e.kind != InputEvent::typed && words >> rest) throw fault("\"" + rest + "\" after the event");
+  script.add(e);
+  return true;
+}
+
+}  // namespace
 
 KeyScript KeyScript::parse(const std::string& text) {
   KeyScript script;
@@ -40,16 +100,24 @@ KeyScript KeyScript::parse(const std::string& text) {
         throw std::runtime_error("key script line " + std::to_string(number) + ": bad tick range \"" + ticks + "\"");
     }
     std::string name;
-    while (words >> name) {
+    if (!(words >> name) || parseevent(script, name, words, from, to, number)) continue;
+    do {
       int key = input::keyfromname(name);
       if (key < 0) throw std::runtime_error("key script line " + std::to_string(number) + ": unknown key \"" + name + "\"");
       script.hold(from, to, key);
-    }
+    } while (words >> name);
   }
   return script;
 }
 
 void KeyScript::hold(int fromtick, int totick, int key) { spans_.push_back({fromtick, totick, key}); }
+
+std::vector<InputEvent> KeyScript::eventsat(int tick) const {
+  std::vector<InputEvent> out;
+  for (const InputEvent& e : events_)
+    if (e.tick == tick) out.push_back(e);
+  return out;
+}
 
 bool KeyScript::held(int tick, int key) const {
   for (const Span& s : spans_)
@@ -204,22 +272,24 @@ void appendgoals(std::string& out, const TForm1& f) {
 
 }  // namespace
 
-std::string BattleRunner::state() const {
-  std::string out = "tick " + std::to_string(tick_) + "\n";
-  for (int i = 1; i <= form_->lodecount; ++i) {
+std::string battlestate(const TForm1& form) {
+  std::string out;
+  for (int i = 1; i <= form.lodecount; ++i) {
     if (!lode[i]) continue;
     appendship(out, "ship", i, 0, *lode[i]);
     for (int j = 1; j <= maxfighters; ++j)
       if (lode[i]->fighterused[j] == 1 && lode[i]->fighters[j]) appendship(out, "fighter", j, i, *lode[i]->fighters[j]);
   }
   // Battles without goals dump as they always did.
-  if (form_->goalsactive == 1 || form_->showtext == 1) appendgoals(out, *form_);
-  for (const std::string& line : form_->resultlines) out += "result \"" + line + "\"\n";
-  if (!inbattle())
+  if (form.goalsactive == 1 || form.showtext == 1) appendgoals(out, form);
+  for (const std::string& line : form.resultlines) out += "result \"" + line + "\"\n";
+  if (!form.Timer.Enabled)
     for (int n = 1; n <= 59; ++n)
-      if (!form_->textlines[n].empty()) out += "page " + std::to_string(n) + " \"" + form_->textlines[n] + "\"\n";
+      if (!form.textlines[n].empty()) out += "page " + std::to_string(n) + " \"" + form.textlines[n] + "\"\n";
   return out;
 }
+
+std::string BattleRunner::state() const { return "tick " + std::to_string(tick_) + "\n" + battlestate(*form_); }
 
 void BattleRunner::savesurface(const std::string& file) {
   int w = surfacewidth();

@@ -34,21 +34,46 @@ struct RunnerOptions {
 std::string battlefilename(const std::string& battle);
 
 // Keys held per tick, from lines such as "5 SPACE", "10-40 NUMPAD8 SHIFT" or
-// "# comment". Ticks count from 1.
+// "# comment". Ticks count from 1. A line whose second word is KEY, TYPE,
+// MOVE, CLICK or WHEEL (none of them a key name) is one input event at one
+// tick instead: "7 KEY RETURN" a key press (down through that tick, and a
+// key for the text box with the focus), "7 TYPE some text" text
+// typed into that box (everything after the one blank), "7 MOVE X Y" the mouse
+// moved, "7 CLICK X Y" moved and the left button pressed there ("7 CLICK X Y
+// RIGHT" the right one), "7 WHEEL N" the wheel turned N notches (negative:
+// towards the player). Positions are back-surface pixels.
+struct InputEvent {
+  enum Kind { press, typed, move, click, wheel };
+  Kind kind = press;
+  int tick = 0;
+  int key = 0;  // press
+  std::string text;  // typed
+  int x = 0, y = 0;    // move, click; wheel: notches in x
+  bool right = false;  // click
+};
+
 class KeyScript {
  public:
   KeyScript() = default;
-  // Throws std::runtime_error naming the line for a bad tick or key name.
+  // Throws std::runtime_error naming the line for a bad tick, key name or event.
   static KeyScript parse(const std::string& text);
   void hold(int fromtick, int totick, int key);
   bool held(int tick, int key) const;
+  void add(const InputEvent& event) { events_.push_back(event); }
+  // The events of one tick, in script order.
+  std::vector<InputEvent> eventsat(int tick) const;
 
  private:
   struct Span {
     int from, to, key;
   };
   std::vector<Span> spans_;
+  std::vector<InputEvent> events_;
 };
+
+// The state lines of the ships and fighters of the running battle, and its
+// goal lines (see BattleRunner::state).
+std::string battlestate(const TForm1& form);
 
 // One battle at a time: the ship array is global.
 class BattleRunner {

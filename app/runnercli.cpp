@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/programrunner.h"
 #include "app/runner.h"
 #include "battle/lod.h"
 #include "battle/shiptypes.h"
@@ -29,7 +30,8 @@ struct Settings {
   RunnerOptions run;
   int ticks = 1;
   std::string keyfile, timingfile, data;
-  bool printall = false, help = false, listtypes = false, levelsgiven = false;
+  bool printall = false, help = false, listtypes = false, program = false;
+  std::vector<std::string> given;  // every option, in order
   std::vector<int> printat;
   std::vector<std::pair<int, std::string>> bmps;
   std::vector<std::string> headlessonly;  // options given that a live run ignores
@@ -108,12 +110,10 @@ const Option options[] = {
     {"--effects", "N", "effects level 0..3: off, map objects, simple smoke, complex\nsmoke (default 2, a new player's)",
      false, [](Settings& s, const std::string& v) {
        s.run.effectslevel = static_cast<uint8_t>(number(v, "--effects", 0, 3));
-       s.levelsgiven = true;
      }},
     {"--sound", "N", "sound level 0..4: off, 25%, 50%, 75%, 100% (default 1,\na new player's)", false,
      [](Settings& s, const std::string& v) {
        s.run.soundslevel = static_cast<uint8_t>(number(v, "--sound", 0, 4));
-       s.levelsgiven = true;
      }},
     {"--user", "NAME",
      "play as that player of data/settings/ (prestige and\n"
@@ -123,11 +123,14 @@ const Option options[] = {
        if (!files::isplainname(v)) throw UsageError("--user: \"" + shown(v) + "\" is not a plain file name");
        s.run.user = v;
      }},
-    {"--ticks", "N", "battle ticks to run, 1..1000000 (default 1)", true,
+    {"--ticks", "N", "ticks to run, 1..1000000 (default 1)", true,
      [](Settings& s, const std::string& v) { s.ticks = static_cast<int>(number(v, "--ticks", 1, maxticks)); }},
     {"--keys", "FILE",
-     "key script: lines \"TICK KEY...\" or \"FROM-TO KEY...\",\n"
-     "e.g. \"1 RETURN\" or \"5-40 NUMPAD8 SPACE\"; \"#\" comments",
+     "key script: held keys \"TICK NAME...\" or \"FROM-TO NAME...\",\n"
+     "e.g. \"1 RETURN\" or \"5-40 NUMPAD8 SPACE\"; \"#\" comments;\n"
+     "events of one tick: \"TICK KEY NAME\" (a press), \"TICK TYPE\n"
+     "text\", \"TICK MOVE X Y\", \"TICK CLICK X Y\" (RIGHT after it:\n"
+     "the right button), \"TICK WHEEL N\" (N notches)",
      true, [](Settings& s, const std::string& v) { s.keyfile = v; }},
     {"--print", "LIST", "ticks to print the state at, e.g. \"1,50,100\", or \"all\";\ndefault: the last tick", true,
      [](Settings& s, const std::string& v) {
@@ -146,6 +149,12 @@ const Option options[] = {
      [](Settings& s, const std::string& v) { s.timingfile = v; }},
     {"--data", "FOLDER", "the folder that holds data/ (default: the program's)", false,
      [](Settings& s, const std::string& v) { s.data = v; }},
+    {"--program", nullptr,
+     "start the whole program instead of one battle: splash,\n"
+     "menus and the battles START begins, pauses on a virtual\n"
+     "clock; --ticks counts the ticks of either timer and the\n"
+     "run ends early when the program does",
+     false, [](Settings& s, const std::string&) { s.program = true; }},
     {"--live", nullptr, "open a real window and play at the game's own pace", false,
      [](Settings& s, const std::string&) { s.run.live = true; }},
     {"--list-types", nullptr, "list the ship types with their class names and stop", false,
@@ -158,7 +167,8 @@ std::string usage() {
 
 Builds a battle from two fleet lists or a battle file with the game's own start
 routine and runs it, headless (printing the state of every ship)
-or in a window with --live.
+or in a window with --live. With --program it starts the whole program
+instead, at the splash, and plays the key script at the menus and battles.
 
 )";
   for (const Option& o : options) {
@@ -170,10 +180,12 @@ or in a window with --live.
       text += left + std::string(22 - left.size(), ' ') + line + "\n";
   }
   text += R"(
-A battle needs both --fleet1 and --fleet2, or --battle; --ticks, --keys,
---print, --bmp and --timing are for a headless run. A headless run ends early
-when the battle goes back to the menu (Q while paused or on the quote
-screen), printing the state of that tick. The same seed and keys
+A battle needs both --fleet1 and --fleet2, or --battle (or --program, with
+none of them nor --sound, --effects and --user); --ticks, --keys,
+--print, --bmp and --timing are for a headless run. A headless run ends
+early, printing the state of that tick, when its battle goes back to the menu
+(Q while paused or on the quote screen) or, with --program, when the program
+ends. The same seed and keys
 print the same bytes on every run. Exit status: 0 done, 1 a data or write
 fault, 2 a fault of the command line, 130 interrupted (Ctrl-C or SIGTERM;
 nothing half-done is written).
@@ -188,6 +200,10 @@ goals, or one showing a mission text, adds the line
 of the mission text on the screen. Once a result screen is drawn, a line
 result "TEXT" follows for each of its texts; once the battle is left, a line
 page N "TEXT" for each line of the statistics page it leaves for the editor.
+With --program the line after "tick N" is
+  menu state S user "NAME" prestige P fleet1 T,T,... fleet2 T,T,...
+(S 1 splash, 2 login, 3 editor, 4 credits; a side without ships "none"),
+and the battle's lines follow while a battle runs.
 )";
   return text;
 }
@@ -208,12 +224,19 @@ Settings parse(int argc, char** argv) {
       value = argv[++i];
     }
     o->set(s, value);
+    s.given.push_back(a);
     if (o->headlessonly) s.headlessonly.push_back(a);
   }
   if (s.help || s.listtypes) return s;
-  if (!s.run.user.empty() && s.levelsgiven)
-    throw UsageError("--user plays with the player's own settings: not with --sound or --effects");
-  if (!s.run.battle.empty()) {
+  if (!s.run.user.empty())
+    for (const char* level : {"--sound", "--effects"})
+      if (std::find(s.given.begin(), s.given.end(), level) != s.given.end())
+        throw UsageError("--user plays with the player's own settings: not with --sound or --effects");
+  if (s.program) {
+    for (const char* battleonly : {"--fleet1", "--fleet2", "--targets", "--battle", "--sound", "--effects", "--user"})
+      if (std::find(s.given.begin(), s.given.end(), battleonly) != s.given.end())
+        throw UsageError(std::string(battleonly) + " is for one battle, not for --program (the menus choose)");
+  } else if (!s.run.battle.empty()) {
     if (!s.run.fleet1.empty() || !s.run.fleet2.empty() || !s.run.targets.empty())
       throw UsageError("--battle brings its own fleets and targets: not with --fleet1, --fleet2 or --targets");
     if (battlefilename(s.run.battle).empty())
@@ -292,8 +315,13 @@ void checkfolders(const Settings& s) {
   }
 }
 
-int runheadless(const Settings& s, const KeyScript& keys, BattleRunner& runner, std::ostream& out,
-                std::ostream& err) {
+// A run ends before its last tick when the battle goes back to the menu, or
+// when the program ends.
+bool ended(const BattleRunner& runner) { return !runner.inbattle(); }
+bool ended(const ProgramRunner& runner) { return runner.ended(); }
+
+template <class Runner>
+int runheadless(const Settings& s, const KeyScript& keys, Runner& runner, std::ostream& out, std::ostream& err) {
   checkfolders(s);
   std::string timing;
   for (int t = 1; t <= s.ticks; ++t) {
@@ -304,22 +332,29 @@ int runheadless(const Settings& s, const KeyScript& keys, BattleRunner& runner, 
     auto start = std::chrono::steady_clock::now();
     runner.step(keys);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // A quit request inside the tick may have cut it short: nothing of it is kept.
-    if (app::terminated()) {
+    // A quit request inside the tick may have cut it short: nothing of it is
+    // kept. The program's own end through the credits is no interruption.
+    if (app::terminated() && !ended(runner)) {
       err << "battlerunner: interrupted in tick " << t << "\n";
       return interruptedstatus;
     }
     std::string line = "tick " + std::to_string(t) + " " + std::to_string(ms) + " ms\n";
     if (s.timingfile.empty()) err << line;
     else timing += line;
-    bool ended = !runner.inbattle();
-    if (ended || s.printall || std::find(s.printat.begin(), s.printat.end(), t) != s.printat.end())
+    if (ended(runner) || s.printall || std::find(s.printat.begin(), s.printat.end(), t) != s.printat.end())
       out << runner.state();
     for (const auto& b : s.bmps)
       if (b.first == t) BattleRunner::savesurface(b.second);
-    if (ended) break;
+    if (ended(runner)) break;
   }
   if (!s.timingfile.empty()) files::writebinaryfile(s.timingfile, timing);
+  return 0;
+}
+
+template <class Runner>
+int play(const Settings& s, const KeyScript& keys, Runner& runner, std::ostream& out, std::ostream& err) {
+  if (!s.run.live) return runheadless(s, keys, runner, out, err);
+  app::run({&runner.form().menutimer, &runner.form().Timer});
   return 0;
 }
 
@@ -347,9 +382,13 @@ int runnermain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   int status = 0;
   try {
     KeyScript keys = readkeys(s.keyfile);
-    BattleRunner runner(s.run);
-    if (s.run.live) app::run({&runner.form().menutimer, &runner.form().Timer});
-    else status = runheadless(s, keys, runner, out, err);
+    if (s.program) {
+      ProgramRunner runner({s.run.seed, s.run.live});
+      status = play(s, keys, runner, out, err);
+    } else {
+      BattleRunner runner(s.run);
+      status = play(s, keys, runner, out, err);
+    }
   } catch (const std::exception& e) {
     err << "battlerunner: " << printable(e.what()) << "\n";
     status = 1;

@@ -208,7 +208,7 @@ void TForm1::predspustmenutimer(uint8_t after) {
 
   if (after == 1 && menustate == 3) {
     fullscreen(surfacewidth(), surfaceheight(), 1);
-    readprestigetemp();
+    if (startfailed != 1) readprestigetemp();
   } else {
     fullscreen(1024, 768, 1);
   }

@@ -1,8 +1,11 @@
 // The battle start that follows the editor's START: loading picture, set-up,
 // quote, interface skin, map objects and the hand-over to the battle timer.
+#include <string>
+
 #include "app/form.h"
 #include "battle/lod.h"
 #include "platform/app.h"
+#include "platform/fileerror.h"
 #include "platform/files.h"
 #include "platform/editbox.h"
 #include "platform/surface.h"
@@ -11,14 +14,17 @@ namespace {
 
 // The battle interface skin by the player ship's faction code. Codes without
 // a skin of their own get the standard panel.
-const char* skinfor(int race) {
-  switch (race) {
-    case 8:
-    case 13: return "\\data\\game\\interface\\pyrthskin";
-    case 9: return "\\data\\game\\interface\\trelloch";
-    case 10: return "\\data\\game\\interface\\quilmor";
-    default: return "\\data\\game\\interface\\general";
-  }
+struct Skin {
+  int race;
+  const char* picture;
+};
+const Skin skins[] = {{8, "pyrthskin"}, {13, "pyrthskin"}, {9, "trelloch"}, {10, "quilmor"}};
+
+std::string skinfor(int race) {
+  const char* picture = "general";
+  for (const Skin& s : skins)
+    if (s.race == race) picture = s.picture;
+  return std::string("\\data\\game\\interface\\") + picture;
 }
 
 }  // namespace
@@ -57,17 +63,21 @@ void TForm1::startbattle() {
   // battle's pictures.
   ImageListNebulae.clear();
   mlhovinyimages = 0;
-  if (scriptmlhoviny == 1) {
+  // A background picture wins over map objects a script placed too: the
+  // battle draws either the picture or the star field with its objects.
+  if (background != "space") {
+    clearmapobjects();
+    if (!files::isplainname(background))
+      throw FileError({}, 0, "not a background picture name: \"" + background + "\"");
+    TPicture picture = pictureload("data\\game\\mapobjects\\" + background + ".jpg");
+    ImageListBackground.add().Picture = std::move(picture);
+    imagerestore(ImageListBackground);
+  } else if (scriptmlhoviny == 1) {
     serad_a_nactimlhoviny();
-  } else if (effectslevel > 0 && background == "space") {
+  } else if (effectslevel > 0) {
     nactimlhoviny();
   } else {
     clearmapobjects();
-    if (background != "space") {
-      TPictureCollectionItem& item = ImageListBackground.add();
-      item.Picture = pictureload("data\\game\\mapobjects\\" + background + ".jpg");
-      imagerestore(ImageListBackground);
-    }
   }
 
   // Without a logged-in player (the headless runner) there is no file to keep.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/form.h"
+#include "frontend/soundlevel.h"
 #include "battle/lod.h"
 #include "battle/setup.h"
 #include "battle/shiptypes.h"
@@ -160,9 +161,7 @@ void TForm1::vytvorlodezacnihru() {
   if (!problem.empty()) throw std::runtime_error("The battle cannot start: " + problem + ".");
   readpanellayout();
   escapewait = nowait;  // a pause of the last battle does not reach this one
-  soundon = soundslevel != 0 ? 1 : 0;
-  static const int attenuation[5] = {0, 2000, 1500, 1000, 500};
-  if (soundslevel >= 1 && soundslevel <= 4) soundattenuation = attenuation[soundslevel];
+  derivesound(*this);
 
   lodecount = shipsonmap;
   lode[1] = new Tlod(0, 255, centerx, centery);

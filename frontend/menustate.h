@@ -9,6 +9,12 @@ struct MenuState {
   uint8_t firstload = 0;   // 1 from program start until the first login tick
   int32_t menustate = 0;   // 1 splash, 2 login, 3 battle editor, 4 credits
   uint8_t creditsorder = 0;
+  // Set by a creator account's login: only then do the credits remove that
+  // account's per-user files.
+  uint8_t creatorloggedin = 0;
+  // The menu build after a start that failed keeps the values from before
+  // START: the start had not yet written prestigetemp.dat.
+  uint8_t startfailed = 0;
   std::string profily[folderlistmax + 1];  // 1-based
   int32_t profilycount = 0;
   std::string bitvy[folderlistmax + 1];  // 1-based

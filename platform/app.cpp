@@ -26,6 +26,8 @@ struct State {
   bool minimised = false;
   bool focused = true;
   bool instantsleep = false;
+  bool virtualclock = false;
+  uint64_t virtualnow = 0;
   MouseHandlers mouse;
   std::vector<std::function<bool(const SDL_Event&)>> hooks;
 };
@@ -79,6 +81,7 @@ void setclock(Clock clock) { st().clock = std::move(clock); }
 
 uint64_t nowms() {
   if (st().clock) return st().clock();
+  if (st().virtualclock) return st().virtualnow;
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
@@ -173,6 +176,7 @@ SDL_Renderer* renderer() { return st().renderer; }
 
 void terminate() { st().quit = true; }
 bool terminated() { return st().quit; }
+void resetquit() { st().quit = false; }
 bool drawready() { return !st().quit && (st().headless || !st().minimised); }
 bool active() { return st().headless || (st().focused && !st().minimised); }
 void showcursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
@@ -223,6 +227,13 @@ void run(const std::vector<TDXTimer*>& timers) {
 
 void setinstantsleep(bool instant) { st().instantsleep = instant; }
 
+void setvirtualclock(bool on) {
+  st().virtualclock = on;
+  st().virtualnow = 0;
+}
+
+void advanceclock(uint64_t ms) { st().virtualnow += ms; }
+
 bool pollterminated() {
   SDL_PumpEvents();
   SDL_Event e;
@@ -230,15 +241,29 @@ bool pollterminated() {
   return st().quit;
 }
 
+namespace {
+
+// Only window and quit events; clicks and keys wait for the next tick.
+bool pumpwindowevents() {
+  bool quit = pollterminated();
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) windowevent(e);
+  return quit;
+}
+
+}  // namespace
+
 void sleepms(int ms) {
-  if (st().instantsleep) ms = 0;
-  uint64_t end = nowms() + static_cast<uint64_t>(ms < 0 ? 0 : ms);
+  uint64_t wait = static_cast<uint64_t>(ms < 0 ? 0 : ms);
+  if (st().virtualclock) {
+    advanceclock(wait);
+    pumpwindowevents();
+    return;
+  }
+  if (st().instantsleep) wait = 0;
+  uint64_t end = nowms() + wait;
   do {
-    // Only window and quit events; clicks and keys wait for the next tick.
-    bool quit = pollterminated();
-    SDL_Event e;
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) windowevent(e);
-    if (quit) return;
+    if (pumpwindowevents()) return;
     uint64_t now = nowms();
     if (now >= end) break;
     SDL_Delay(static_cast<Uint32>(std::min<uint64_t>(end - now, 5)));

@@ -54,6 +54,9 @@ SDL_Renderer* renderer();
 void run(const std::vector<TDXTimer*>& timers);
 void terminate();
 bool terminated();
+// A new run of the program in the same process (the headless runner): no
+// quit pending from the last one.
+void resetquit();
 // For loops that run ticks themselves: takes in a quit request (a window's
 // close, or SIGINT and SIGTERM, which SDL turns into one) and tells whether
 // the program is to end.
@@ -69,6 +72,11 @@ void showcursor(bool show);
 void sleepms(int ms);
 // Tests and the headless runner skip the waiting itself (events still pump).
 void setinstantsleep(bool instant);
+// Headless sessions of the whole program: nowms reads a virtual clock that
+// only sleeps and advanceclock move, so pauses of the front end cost nothing
+// and come out the same on every run. Off restores the real clock.
+void setvirtualclock(bool on);
+void advanceclock(uint64_t ms);
 
 // The form's mouse handlers, in back-surface coordinates.
 struct MouseHandlers {

@@ -128,6 +128,24 @@ TEST_F(Script, SetBackgroundTakesAPlainName) {
   EXPECT_EQ(r.form().ImageListBackground.count(), 1);
 }
 
+// The battle draws either a background picture or the star field with its
+// objects: a script that sets both gets the picture and no objects.
+TEST_F(Script, ABackgroundWinsOverScriptedObjects) {
+  const std::vector<std::string> object = {"SETOBJECT", "7", "SETOBJECTX", "0", "SETOBJECTY", "0"};
+  const std::vector<std::string> picture = {"SETBACKGROUND", "redgiant"};
+  for (bool objectfirst : {true, false}) {
+    std::vector<std::string> order = objectfirst ? object : picture;
+    for (const std::string& l : objectfirst ? picture : object) order.push_back(l);
+    order.push_back("$");
+    BattleRunner& r = run(order);
+    TForm1& f = r.form();
+    EXPECT_EQ(f.ImageListBackground.count(), 1);
+    EXPECT_EQ(f.mlhovinycount, 0);
+    EXPECT_EQ(f.mlhovinypresent[7], 0);
+    EXPECT_EQ(f.ImageListNebulae.count(), 0);
+  }
+}
+
 TEST_F(Script, GoalsAreCopiedVerbatimIntoNumberedFiles) {
   BattleRunner& r = run({"SETGOAL", "SETPRIMARYTARGET", "4", "ENDGOAL", "SETGOAL", "SETWAYPOINTX", "  100", "$",
                          "SHIP", "2", "SETNAME", "Late"});

@@ -11,6 +11,7 @@
 #include "datafiles.h"
 #include "editevents.h"
 #include "killedwrite.h"
+#include "platform/app.h"
 #include "platform/editbox.h"
 #include "platform/fileerror.h"
 #include "platform/sound.h"
@@ -384,8 +385,8 @@ bool clickat(int x, int y) { return editevent(leftclick(x, y)); }
 }  // namespace
 
 // The menu build shows the battle-name box where the editor has it; the
-// placeholder menu, which is neither login nor editor, shows no box at all.
-TEST_F(StartUp, TheBattleNameBoxStandsAtTheEditorsPlaceAndThePlaceholderMenuHidesEveryBox) {
+// login that follows the splash shows its own two boxes and hides that one.
+TEST_F(StartUp, TheBattleNameBoxStandsAtTheEditorsPlaceAndTheLoginShowsOnlyItsBoxes) {
   TForm1 form;
   form.loadformresources();
   form.FormCreate();
@@ -405,9 +406,18 @@ TEST_F(StartUp, TheBattleNameBoxStandsAtTheEditorsPlaceAndThePlaceholderMenuHide
   EXPECT_EQ(PasswordEdit.Top, 412);
   EXPECT_EQ(PasswordEdit.PasswordChar, '*');
 
-  form.menutimerTimer();
-  for (TEdit* b : {&UserEdit, &PasswordEdit, &Edit1}) EXPECT_FALSE(b->Visible);
-  for (auto [x, y] : {std::pair{5, 5}, {880, 740}, {345, 340}, {345, 420}}) EXPECT_FALSE(clickat(x, y)) << x << "," << y;
+  app::setvirtualclock(true);
+  form.menutimerTimer();  // the splash, then the login in the same tick
+  app::setvirtualclock(false);
+  EXPECT_EQ(form.menustate, 2);
+  EXPECT_TRUE(UserEdit.Visible);
+  EXPECT_TRUE(PasswordEdit.Visible);
+  EXPECT_FALSE(Edit1.Visible);
+  for (auto [x, y] : {std::pair{5, 5}, {880, 740}}) EXPECT_FALSE(clickat(x, y)) << x << "," << y;
   EXPECT_FALSE(editevent(keypress(SDL_SCANCODE_SPACE)));  // the focused box is hidden: the key is the game's
+  EXPECT_TRUE(clickat(345, 340));
+  EXPECT_EQ(editfocused(), &UserEdit);
+  EXPECT_TRUE(clickat(345, 420));
+  EXPECT_EQ(editfocused(), &PasswordEdit);
   editfocus(nullptr);
 }

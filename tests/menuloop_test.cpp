@@ -1,0 +1,342 @@
+// The menu loop through the whole-program runner: its states, the splash and
+// the credits on the virtual clock, START and its failures.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/lod.h"
+#include "platform/app.h"
+#include "platform/editbox.h"
+#include "platform/gamemath.h"
+#include "platform/surface.h"
+#include "programfixture.h"
+
+namespace {
+
+class MenuLoop : public ProgramFixture {};
+
+size_t screenhash() {
+  const uint16_t* p = surfacepixels();
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(p), size_t(surfacewidth()) * surfaceheight() * 2));
+}
+
+// What one splash tick showed: each picture presented, with the polls it
+// was held for.
+struct Shown {
+  std::vector<size_t> frames;
+  std::vector<int> polls;
+};
+
+// Runs the first menu tick with a skip key that goes down at a moment of the
+// virtual clock (never when at is 0) and records every poll of the keys.
+Shown splash(TForm1& form, uint64_t at) {
+  Shown shown;
+  input::setkeysource([&](int key) {
+    if (key == 0 && form.menustate == 1) {
+      size_t h = screenhash();
+      if (shown.frames.empty() || shown.frames.back() != h) shown.frames.push_back(h), shown.polls.push_back(0);
+      ++shown.polls.back();
+    }
+    return key == vk::SPACE && at > 0 && app::nowms() >= at;
+  });
+  form.menutimerTimer();
+  input::setkeysource(nullptr);
+  return shown;
+}
+
+TEST_F(MenuLoop, TheSplashShowsSixteenFramesInOrderWithTheirHolds) {
+  TForm1& f = start().form();
+  uint64_t from = app::nowms();
+  Shown shown = splash(f, 0);
+  // A hold of h is h + 1 polls of 10 ms; the login follows 200 ms later.
+  EXPECT_EQ(shown.polls,
+            (std::vector<int>{101, 101, 101, 101, 11, 81, 11, 101, 61, 61, 101, 61, 101, 401, 201, 401}));
+  ASSERT_EQ(shown.frames.size(), 16u);
+  // The eyes open again between blinks: frames 4, 6, 8 and 11 are one picture, 5 and 7 another.
+  EXPECT_EQ(shown.frames[3], shown.frames[5]);
+  EXPECT_EQ(shown.frames[3], shown.frames[7]);
+  EXPECT_EQ(shown.frames[3], shown.frames[10]);
+  EXPECT_EQ(shown.frames[4], shown.frames[6]);
+  EXPECT_NE(shown.frames[3], shown.frames[8]);
+  EXPECT_NE(shown.frames[8], shown.frames[9]);
+  EXPECT_EQ(app::nowms() - from, 19960u + 200u);
+  EXPECT_EQ(f.menustate, 2);
+  EXPECT_TRUE(UserEdit.Visible);  // the login ran in the same tick
+}
+
+struct Skip {
+  const char* name;
+  uint64_t at;  // ms of the virtual clock
+  size_t frames;
+  uint64_t lasts;
+};
+std::ostream& operator<<(std::ostream& os, const Skip& s) { return os << s.name; }
+
+class SplashSkip : public MenuLoop, public ::testing::WithParamInterface<Skip> {};
+
+TEST_P(SplashSkip, ShowsNoLaterFrameAndTheLoginFollows) {
+  TForm1& f = start().form();
+  uint64_t from = app::nowms();
+  Shown shown = splash(f, from + GetParam().at);
+  EXPECT_EQ(shown.frames.size(), GetParam().frames);
+  EXPECT_EQ(app::nowms() - from, GetParam().lasts);
+  EXPECT_EQ(f.menustate, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SplashSkip,
+                         ::testing::Values(Skip{"HeldFromTheStart", 1, 1, 10 + 200},
+                                           Skip{"InTheSecondFrame", 1500, 2, 1500 + 200},
+                                           Skip{"InThePresentsFrame", 15000, 15, 15000 + 200}),
+                         [](const auto& info) { return info.param.name; });
+
+// Each row plays a script from the program's start and names the state
+// after each tick; the editor is entered by hand after the tick given, as the
+// login not yet built would grant it.
+struct Transition {
+  const char* name;
+  const char* script;
+  int editorafter;  // 0: stay at the login
+  std::vector<int> states;
+  bool ends;
+};
+std::ostream& operator<<(std::ostream& os, const Transition& t) { return os << t.name; }
+
+class MenuStates : public MenuLoop, public ::testing::WithParamInterface<Transition> {};
+
+TEST_P(MenuStates, FollowTheScript) {
+  const Transition& t = GetParam();
+  start();
+  KeyScript keys = KeyScript::parse(t.script);
+  std::vector<int> states;
+  for (size_t i = 0; i < t.states.size() && !runner->ended(); ++i) {
+    runner->step(keys);
+    if (runner->tick() == t.editorafter) ineditor({0}, {41});
+    states.push_back(runner->form().menustate);
+  }
+  EXPECT_EQ(states, t.states);
+  EXPECT_EQ(runner->ended(), t.ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, MenuStates,
+    ::testing::Values(
+        Transition{"TheSplashEndsInTheLogin", "", 0, {2, 2}, false},
+        Transition{"EscapeAtTheLoginRunsTheCreditsNextTick", "1 KEY SPACE\n2 KEY ESCAPE\n3 KEY SPACE\n", 0, {2, 4, 4}, true},
+        Transition{"ReturnAtTheLoginGrantsNothingYet", "1 KEY SPACE\n2 KEY RETURN\n", 0, {2, 2}, false},
+        Transition{"EscapeInTheEditor", "1 KEY SPACE\n3 KEY ESCAPE\n4 KEY SPACE\n", 1, {3, 3, 4, 4}, true},
+        Transition{"ExitClickedInTheEditor", "1 KEY SPACE\n3 CLICK 60 523\n4 KEY SPACE\n", 1, {3, 3, 4, 4}, true},
+        Transition{"ExitsEdgeIsOutsideItsBox", "1 KEY SPACE\n3 CLICK 60 532\n", 1, {3, 3, 3}, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(MenuLoop, TheCreditsScrollFifteenHundredAndOneStepsAndEndTheProgram) {
+  start();
+  ineditor({0}, {41});
+  runner->form().menustate = 4;
+  uint64_t from = app::nowms();
+  runner->step(KeyScript{});
+  EXPECT_EQ(app::nowms() - from, 1501u * 30u + 33u);
+  EXPECT_TRUE(app::terminated());
+  EXPECT_TRUE(runner->ended());
+}
+
+// The creator accounts' files go only after a creator login of this run,
+// whatever name the user box holds.
+struct CreatorFiles {
+  const char* name;
+  const char* lastuser;
+  uint8_t creatorloggedin;
+  bool deleted;
+};
+std::ostream& operator<<(std::ostream& os, const CreatorFiles& c) { return os << c.name; }
+
+class CreditsEnd : public MenuLoop, public ::testing::WithParamInterface<CreatorFiles> {};
+
+TEST_P(CreditsEnd, DeletesTheCreatorFilesOnlyAfterACreatorLogin) {
+  const CreatorFiles& c = GetParam();
+  put("data/profiles/last.dt", std::string(c.lastuser) + "\r\n0\r\n");
+  const char* files[] = {"prestige.dat", "prestigetemp.dat", "settings.dat", "stats.dat"};
+  for (const char* file : files) put(std::string("data/settings/") + c.lastuser + file, "1\r\n");
+  start();
+  runner->form().creatorloggedin = c.creatorloggedin;
+  playto(KeyScript::parse("1 KEY SPACE\n2 KEY ESCAPE\n3 KEY SPACE\n"), 10);
+  ASSERT_TRUE(runner->ended());
+  for (const char* file : files)
+    EXPECT_EQ(std::filesystem::exists(root / "data" / "settings" / (std::string(c.lastuser) + file)), !c.deleted)
+        << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Logins, CreditsEnd,
+                         ::testing::Values(CreatorFiles{"CreatorNameFromLastDtOnly", "Creator", 0, false},
+                                           CreatorFiles{"CreatorLoggedIn", "cReAtOr", 1, true},
+                                           CreatorFiles{"OtherPlayerAfterACreatorLogin", "pilot", 1, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(MenuLoop, AClosedWindowEndsTheSplashAndTheCredits) {
+  TForm1& f = start().form();
+  input::setkeysource([](int) {
+    if (app::nowms() >= 5000) app::terminate();
+    return false;
+  });
+  f.menutimerTimer();
+  EXPECT_EQ(f.menustate, 1);  // the splash was cut short
+  EXPECT_LT(app::nowms(), 5100u);
+  EXPECT_TRUE(app::terminated());
+  EXPECT_FALSE(runner->ended());  // not the program's own end: the runner reports an interruption
+
+  TForm1& g = start().form();
+  ineditor({0}, {41});
+  g.menustate = 4;
+  uint64_t from = app::nowms();
+  input::setkeysource([from](int) {
+    if (app::nowms() >= from + 3000) app::terminate();
+    return false;
+  });
+  g.menutimerTimer();
+  input::setkeysource(nullptr);
+  EXPECT_EQ(app::nowms() - from, 3030u);  // the next sleep sees the quit: no further step
+  EXPECT_TRUE(app::terminated());
+}
+
+TEST_F(MenuLoop, StartWithOneSideEmptyDoesNothing) {
+  for (auto [player, enemy] : {std::pair{std::vector<int>{0}, std::vector<int>{}}, {{}, {41}}}) {
+    start();
+    ineditor(player, enemy);
+    testing::internal::CaptureStderr();
+    clickstart();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // no start was tried, so none failed
+    TForm1& f = runner->form();
+    EXPECT_TRUE(f.menutimer.Enabled);
+    EXPECT_FALSE(f.Timer.Enabled);
+    EXPECT_EQ(f.lodecount, 0);
+    EXPECT_EQ(f.ImageListPomObr.count(), 44);
+  }
+}
+
+TEST_F(MenuLoop, OneUntargetedShipRetargetsEveryShipAndFullTargetsStay) {
+  struct Row {
+    std::vector<int> targets, expected;
+  };
+  FleetState rotated;
+  rotated.fleetcount[1] = 3;
+  rotated.fleetcount[2] = 3;
+  autotarget(rotated);
+  std::vector<int> auto3(rotated.fleettargets + 1, rotated.fleettargets + 4);
+  ASSERT_NE(auto3, (std::vector<int>{3, 0, 3}));
+  for (const Row& r : {Row{{3, 3, 2}, {3, 3, 2}}, Row{{3, 0, 3}, auto3}}) {
+    start();
+    ineditor({0, 1, 2}, {41, 42, 43}, r.targets);
+    clickstart();
+    TForm1& f = runner->form();
+    ASSERT_TRUE(f.Timer.Enabled);
+    EXPECT_EQ(std::vector<int>(f.fleettargets + 1, f.fleettargets + 4), r.expected);
+  }
+}
+
+TEST_F(MenuLoop, TheQuoteDrawsFromThirtyOneOnlyAboveFourMillion) {
+  int above27[2] = {0, 0};
+  start();
+  for (int rank : {4000000, 4000001})
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      ineditor({0}, {41});
+      runner->form().rankprestige = rank;
+      RandSeed(seed);
+      clickstart();
+      TForm1& f = runner->form();
+      ASSERT_TRUE(f.Timer.Enabled);
+      EXPECT_GE(f.quotenumber, 1);
+      EXPECT_LE(f.quotenumber, rank > 4000000 ? 31 : 27);
+      if (f.quotenumber > 27) ++above27[rank - 4000000];
+      f.predspustmenutimer(1);
+    }
+  EXPECT_EQ(above27[0], 0);
+  EXPECT_GT(above27[1], 0);
+}
+
+TEST_F(MenuLoop, EffectsOffInSpaceWithoutScriptedObjectsGivesNoMapObjects) {
+  start();
+  int placed[2] = {0, 0};
+  for (uint8_t level : {0, 1})
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+      ineditor({0}, {41});
+      TForm1& f = runner->form();
+      f.effectslevel = level;
+      RandSeed(seed);
+      clickstart();
+      ASSERT_TRUE(f.Timer.Enabled);
+      placed[level] += f.mlhovinycount;
+      if (level == 0) {
+        for (int id = 1; id <= 21; ++id) {
+          EXPECT_EQ(f.mlhovinypresent[id], 0);
+          EXPECT_EQ(f.mlhovinyx[id], 50000);
+          EXPECT_EQ(f.mlhovinyy[id], 50000);
+        }
+        EXPECT_EQ(f.ImageListNebulae.count(), 0);
+      }
+      f.predspustmenutimer(1);
+    }
+  EXPECT_EQ(placed[0], 0);
+  EXPECT_GT(placed[1], 0);  // the same seeds place objects from level 1 on
+}
+
+TEST_F(MenuLoop, RacesWithoutASkinOfTheirOwnGetTheGeneralOneAndEightSharesThirteens) {
+  auto skin = [this](int type) {
+    ineditor({type}, {41});
+    clickstart();
+    TForm1& f = runner->form();
+    EXPECT_EQ(f.ImageListInterfaces.count(), 1);
+    auto pixels = f.ImageListInterfaces[0].Picture.pixels;
+    EXPECT_FALSE(f.ImageListInterfaces[0].Transparent);
+    int race = lode[1]->race;
+    f.predspustmenutimer(1);
+    return std::pair{race, pixels};
+  };
+  start();
+  auto [race51, grelk] = skin(51);
+  auto [race65, bioship] = skin(65);
+  auto [race1, tervasse] = skin(0);
+  auto [race53, velua] = skin(53);
+  ASSERT_EQ(race51, 8);
+  ASSERT_EQ(race65, 13);
+  ASSERT_EQ(race53, 10);
+  ASSERT_EQ(race1, 1);
+  EXPECT_EQ(grelk, bioship);
+  EXPECT_NE(grelk, tervasse);
+  EXPECT_NE(velua, tervasse);
+}
+
+TEST_F(MenuLoop, AFailedStartReportsAndGoesBackToTheEditorAsBefore) {
+  start();
+  hide("data/game/interface/general.bmp");  // the panel's copy is loaded already
+  ineditor({0, 1}, {41}, {1, 0});
+  TForm1& f = runner->form();
+  f.prestige = 3456;
+  f.enemyrating = 789;
+  const FleetState before = f;
+  testing::internal::CaptureStderr();
+  clickstart();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("general.bmp"), std::string::npos) << err;
+  EXPECT_TRUE(f.menutimer.Enabled);
+  EXPECT_FALSE(f.Timer.Enabled);
+  EXPECT_EQ(f.menustate, 3);
+  EXPECT_EQ(f.lodecount, 0);
+  EXPECT_EQ(f.ImageListShips.count(), 0);
+  EXPECT_EQ(f.ImageListLoading.count(), 0);
+  EXPECT_EQ(f.ImageListPomObr.count(), 44);
+  EXPECT_EQ(f.ImageListPreviewShips.count(), 81);
+  EXPECT_EQ(f.prestige, 3456);
+  EXPECT_EQ(f.enemyrating, 789);
+  EXPECT_EQ(std::vector<uint8_t>(f.fleettargets, f.fleettargets + 10),
+            std::vector<uint8_t>(before.fleettargets, before.fleettargets + 10));
+  EXPECT_EQ(f.fleetcount[1], 2);
+  // The editor goes on: the next tick is the menu's again.
+  runner->step(KeyScript{});
+  EXPECT_EQ(f.menustate, 3);
+  EXPECT_TRUE(f.menutimer.Enabled);
+}
+
+}  // namespace
