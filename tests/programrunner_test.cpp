@@ -87,8 +87,7 @@ TEST_F(ProgramRun, EventsReachTheBoxesAndTheMouseLatches) {
 }
 
 // The login and the editor screens are not built yet: the test grants the
-// login and fills the map as they would; the mission exit is not built
-// either, so the test goes back to the menu as it will.
+// login and fills the map as they would.
 TEST_F(ProgramRun, ASessionReachesABattleAndComesBackToTheMenu) {
   start();
   KeyScript keys = KeyScript::parse(
@@ -112,7 +111,7 @@ TEST_F(ProgramRun, ASessionReachesABattleAndComesBackToTheMenu) {
   EXPECT_NE(battle.find("\nship 3 side "), std::string::npos);
   playto(keys, 3);
   EXPECT_EQ(f.mousex, 60);  // moves during a battle are ignored
-  if (f.Timer.Enabled) f.predspustmenutimer(1);
+  EXPECT_FALSE(f.Timer.Enabled);  // Q on the quote screen left the battle
   playto(keys, 4);
   EXPECT_TRUE(f.menutimer.Enabled);
   EXPECT_EQ(f.menustate, 3);
