@@ -16,7 +16,11 @@ namespace {
 
 constexpr TColor green = 32768, red = 255;
 
-std::string percent(double share) { return std::to_string(Round(share * 100)) + "%"; }
+// part / whole * 100 in floating point can miss an exact half (23 of 40 gives
+// 57.49999...); 100 * part is exact, so one division lands on the half.
+int percentof(int32_t part, int32_t whole) { return Round(100.0 * part / whole); }
+
+std::string percent(int share) { return std::to_string(share) + "%"; }
 
 }  // namespace
 
@@ -102,17 +106,17 @@ void TForm1::battlepage() {
   for (int n = 1; n <= 59; ++n) textlines[n].clear();
   Tlod& p = *lode[1];
   textlines[1] = "Uspesnost uhybnych manevru : ";
-  if (p.shotsatme != 0) textlines[2] = std::to_string(100 - Round(double(p.hitsonme) / p.shotsatme * 100)) + "%";
+  if (p.shotsatme != 0) textlines[2] = percent(100 - percentof(p.hitsonme, p.shotsatme));
   textlines[4] = "Uspesnost strelby torpedy : ";
-  if (p.torpedoesfired != 0) textlines[5] = percent(double(p.torpedohits) / p.torpedoesfired);
+  if (p.torpedoesfired != 0) textlines[5] = percent(percentof(p.torpedohits, p.torpedoesfired));
   textlines[7] = "Uspesnost strelby pulznimi zbranemi : ";
-  if (p.pulsefired != 0) textlines[8] = percent(double(p.pulsehits) / p.pulsefired);
+  if (p.pulsefired != 0) textlines[8] = percent(percentof(p.pulsehits, p.pulsefired));
   p.endshields = Round(p.shields[1] + p.shields[2] + p.shields[3] + p.shields[4]);
   textlines[10] = "Uspesnost vyuziti stitu : ";
   if (armourpercent(p) > 98)
     textlines[11] = "100%";
   else if (p.startshields != 0)
-    textlines[11] = std::to_string(100 - Round(double(p.endshields) / p.startshields * 100)) + "%";
+    textlines[11] = percent(100 - percentof(p.endshields, p.startshields));
 }
 
 void TForm1::recordbattlestats() {
@@ -126,11 +130,11 @@ void TForm1::recordbattlestats() {
     statsum[k] = addsaturated(statsum[k], share);
     statcount[k] = addsaturated(statcount[k], 1);
   };
-  if (p.shotsatme != 0) add(1, 100 - Round(double(p.hitsonme) / p.shotsatme * 100));
-  if (p.torpedoesfired != 0) add(2, Round(double(p.torpedohits) / p.torpedoesfired * 100));
-  if (p.pulsefired != 0) add(3, Round(double(p.pulsehits) / p.pulsefired * 100));
+  if (p.shotsatme != 0) add(1, 100 - percentof(p.hitsonme, p.shotsatme));
+  if (p.torpedoesfired != 0) add(2, percentof(p.torpedohits, p.torpedoesfired));
+  if (p.pulsefired != 0) add(3, percentof(p.pulsehits, p.pulsefired));
   if (p.startshields != 0)
-    add(4, armourpercent(p) > 98 ? 100 : 100 - Round(double(p.endshields) / p.startshields * 100));
+    add(4, armourpercent(p) > 98 ? 100 : 100 - percentof(p.endshields, p.startshields));
 
   static const char* const titles[4] = {
       "Celkova uspesnost uhybnych manevru : ", "Celkova uspesnost strelby torpedy : ",

@@ -256,6 +256,29 @@ TEST_F(BattleEnd, ThePageShowsThisBattlesShares) {
   EXPECT_EQ(f().textlines[11], "75%");
 }
 
+// Shares that are an exact half of a per cent, where part / whole * 100 in
+// floating point falls just short of the half.
+TEST_F(BattleEnd, SharesAtAnExactHalfRoundToEven) {
+  battle({3}, "");
+  tick({vk::RETURN});
+  Tlod& p = *lode[1];
+  p.shotsatme = 40, p.hitsonme = 23;         // 57.5 -> 58 hit, so 42 evaded
+  p.torpedoesfired = 40, p.torpedohits = 23;  // 57.5 -> 58
+  p.pulsefired = 200, p.pulsehits = 109;      // 54.5 -> 54
+  p.armour = p.armourpct * 50;
+  p.startshields = 40;
+  p.shields[1] = 23, p.shields[2] = p.shields[3] = p.shields[4] = 0;  // 57.5 -> 58 left: 42 used
+  leave();
+  EXPECT_EQ(f().textlines[2], "42%");
+  EXPECT_EQ(f().textlines[5], "58%");
+  EXPECT_EQ(f().textlines[8], "54%");
+  EXPECT_EQ(f().textlines[11], "42%");
+  EXPECT_EQ(f().statsum[1], 42);
+  EXPECT_EQ(f().statsum[2], 58);
+  EXPECT_EQ(f().statsum[3], 54);
+  EXPECT_EQ(f().statsum[4], 42);
+}
+
 TEST_F(BattleEnd, AMissingOrBadPrestigeFileCountsFromZeroAndLeavesOnce) {
   struct Case {
     const char* name;
