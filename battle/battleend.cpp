@@ -51,7 +51,7 @@ void TForm1::resulttitle(const char* title, TColor colour, int offset, int32_t m
   // The mission's own award counts on both outcomes: a gain as gained, a
   // penalty as lost.
   prestigegained = missionshare > 0 ? missionshare : 0;
-  prestigelost = missionshare < 0 ? -missionshare : 0;
+  prestigelost = missionshare < 0 ? addsaturated(-(missionshare + 1), 1) : 0;  // -INT32_MIN does not fit
   for (int i = 1; i <= lodecount; ++i) {
     const Tlod* s = lode[i];
     if (!s || s->hull > 0) continue;

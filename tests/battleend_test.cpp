@@ -156,6 +156,8 @@ TEST_F(BattleEnd, PrestigeLinesShowQuartersRoundedToEven) {
       {"a mission penalty", -500, {100},
        {"MISSION COMPLETED", "prestige gained : 25", "prestige lost : 125", "prestige total : -100"}},
       {"a mission award", 800, {0}, {"MISSION COMPLETED", "prestige gained : 200", "prestige total : 200"}},
+      {"the largest penalty", INT32_MIN, {0},
+       {"MISSION COMPLETED", "prestige lost : 536870912", "prestige total : -536870912"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
