@@ -151,12 +151,14 @@ namespace {
 // A player file the exit cannot read is reported once and counts from zero,
 // so the player can still leave the battle.
 template <typename Read>
-void readorzero(const std::string& path, Read read) {
+bool readorzero(const std::string& path, Read read) {
   try {
     files::TextReader f(path);
     read(f);
+    return true;
   } catch (const FileError& e) {
     reporterror(e);
+    return false;
   }
 }
 
@@ -182,9 +184,11 @@ void TForm1::missionexit() {
   // leave the battle half recorded, to be counted again at the next Q.
   int32_t career = rankprestige;
   if (!user.empty()) {
-    for (int k = 1; k <= 4; ++k) statsum[k] = statcount[k] = 0;
-    statwon = statlost = statretreats = statdestroyed = statlostships = 0;
-    readorzero(playerfile(user, "stats.dat"), [this](files::TextReader& f) { readstats(f); });
+    // A file that fails halfway keeps none of the lines before the fault.
+    if (!readorzero(playerfile(user, "stats.dat"), [this](files::TextReader& f) { readstats(f); })) {
+      for (int k = 1; k <= 4; ++k) statsum[k] = statcount[k] = 0;
+      statwon = statlost = statretreats = statdestroyed = statlostships = 0;
+    }
     if (prestigechanges) {
       career = 0;
       readorzero(playerfile(user, "prestige.dat"), [&career](files::TextReader& f) {

@@ -309,6 +309,26 @@ TEST_F(BattleEnd, AMissingOrBadPrestigeFileCountsFromZeroAndLeavesOnce) {
   }
 }
 
+TEST_F(BattleEnd, AMissingOrBadStatsFileCountsFromZero) {
+  struct Case {
+    const char* name;
+    std::string stats;
+  } cases[] = {{"missing", ""}, {"not a number halfway", "150\r\n2\r\n60\r\nmany\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(root / "data/settings/annstats.dat");
+    player(prestigefile(12000), c.stats);
+    battle({3});
+    ::testing::internal::CaptureStderr();
+    tick({vk::letter('Q')});
+    std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(runner->inbattle());
+    EXPECT_EQ(file("stats.dat"), filelines({0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0}));
+    EXPECT_NE(errors.find("stats.dat"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("stats.dat"), errors.rfind("stats.dat"));  // once
+  }
+}
+
 TEST_F(BattleEnd, AGoalResultAloneCountsAWinButNoPrestige) {
   player(prestigefile(12000), filelines({}));
   battle({3});
