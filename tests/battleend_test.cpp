@@ -2,6 +2,8 @@
 // and what the player's files hold afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -165,6 +167,116 @@ TEST_F(BattleEnd, PrestigeLinesShowQuartersRoundedToEven) {
     f().missionprestige = c.mission;
     destroyenemies(c.enemies);
     EXPECT_EQ(f().resultlines, c.shown);
+  }
+}
+
+// The result screens drawn alone, with the end-of-battle flags as given.
+class ResultScreens : public BattleEnd {
+ protected:
+  void SetUp() override {
+    BattleEnd::SetUp();
+    battle({3}, "");
+    tick({vk::RETURN});
+  }
+  void draw(const std::function<void(TForm1&)>& flags) {
+    TForm1& g = f();
+    g.noenemyships = g.noenemyfighters = g.noplayerships = g.noplayerfighters = 0;
+    g.enemyescaped = g.playerescaped = g.goalsactive = g.goalsdone = g.goalpending[0] = 0;
+    lode[1]->missioncompleted = lode[1]->missionfailed = lode[1]->missionnotcompleted = 0;
+    flags(g);
+    surfacefill(0);
+    g.resultscreens();
+  }
+};
+
+TEST_F(ResultScreens, FollowTheFlagsOfTheBattle) {
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> flags;
+    std::vector<std::string> titles;
+  } cases[] = {
+      {"running", [](TForm1&) {}, {}},
+      {"goals done", [](TForm1& g) { g.goalsactive = g.goalsdone = 1; }, {"MISSION COMPLETED"}},
+      {"enemies gone", [](TForm1& g) { g.noenemyships = g.noenemyfighters = 1; }, {"MISSION COMPLETED"}},
+      {"enemies gone, goals done",
+       [](TForm1& g) { g.noenemyships = g.noenemyfighters = g.goalsactive = g.goalsdone = 1; },
+       {"MISSION COMPLETED", "MISSION COMPLETED"}},
+      {"enemies gone, goals pending", [](TForm1& g) { g.noenemyships = g.noenemyfighters = g.goalsactive = 1; }, {}},
+      {"an enemy fighter lives", [](TForm1& g) { g.noenemyships = 1; }, {}},
+      {"player gone", [](TForm1& g) { g.noplayerships = g.noplayerfighters = 1; }, {"MISSION FAILED"}},
+      {"player gone, enemy fighters live",
+       [](TForm1& g) { g.noplayerships = g.noplayerfighters = g.noenemyships = 1; }, {"MISSION FAILED"}},
+      {"player gone, goals done",
+       [](TForm1& g) { g.noplayerships = g.noplayerfighters = g.goalsactive = g.goalsdone = 1; },
+       {"MISSION COMPLETED"}},
+      {"everyone gone",
+       [](TForm1& g) { g.noplayerships = g.noplayerfighters = g.noenemyships = g.noenemyfighters = 1; },
+       {"MISSION COMPLETED"}},
+      {"a player fighter lives", [](TForm1& g) { g.noplayerships = 1; }, {}},
+      {"an enemy escaped", [](TForm1& g) { g.enemyescaped = 1; }, {"MISSION FAILED"}},
+      {"an enemy escaped, no enemy fighter", [](TForm1& g) { g.enemyescaped = g.noenemyfighters = 1; }, {}},
+      {"an enemy escaped, goals done", [](TForm1& g) { g.enemyescaped = g.goalsdone = 1; }, {}},
+      {"a goal failed", [](TForm1& g) { g.goalsactive = g.goalsdone = g.goalpending[0] = 1; }, {"MISSION FAILED"}},
+      {"the player escaped", [](TForm1& g) { g.playerescaped = 1; }, {"MISSION NOT COMPLETED"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    draw(c.flags);
+    std::vector<std::string> titles;
+    for (const std::string& l : f().resultlines)
+      if (l.rfind("MISSION", 0) == 0) titles.push_back(l);
+    EXPECT_EQ(f().drewresult ? titles : std::vector<std::string>{}, c.titles);
+    auto has = [&c](const char* t) { return std::count(c.titles.begin(), c.titles.end(), t) > 0; };
+    EXPECT_EQ(lode[1]->missioncompleted, has("MISSION COMPLETED"));
+    EXPECT_EQ(lode[1]->missionfailed, has("MISSION FAILED"));
+    EXPECT_EQ(lode[1]->missionnotcompleted, has("MISSION NOT COMPLETED"));
+  }
+}
+
+TEST_F(ResultScreens, WriteEachLineAtItsPlaceInItsColour) {
+  struct Line {
+    std::string text;
+    int left, down;  // from the middle of the screen and from centery
+    TColor colour;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> flags;
+    int32_t mission, gained, lost;  // prestige of a destroyed enemy and of the destroyed player
+    std::vector<Line> lines;
+  } cases[] = {
+      {"completed", [](TForm1& g) { g.noenemyships = g.noenemyfighters = 1; }, 0, 2400, 400,
+       {{"MISSION COMPLETED", 80, 40, 32768},
+        {"prestige gained : 600", 85, 80, 32768},
+        {"prestige lost : 100", 75, 120, 255},
+        {"prestige total : 500", 80, 160, 32768}}},
+      {"completed for nothing", [](TForm1& g) { g.goalsactive = g.goalsdone = 1; }, 0, 0, 0,
+       {{"MISSION COMPLETED", 80, 40, 32768}, {"prestige total : 0", 70, 160, 255}}},
+      {"failed", [](TForm1& g) { g.goalpending[0] = 1; }, 0, 40, 4000,
+       {{"MISSION FAILED", 60, 40, 255},
+        {"prestige gained : 10", 80, 80, 32768},
+        {"prestige lost : 1000", 80, 120, 255},
+        {"prestige total : -990", 80, 160, 255}}},
+      {"not completed", [](TForm1& g) { g.playerescaped = 1; }, 800, 400, 0,
+       {{"MISSION NOT COMPLETED", 95, 40, 255},
+        {"prestige gained : 100", 85, 80, 32768},
+        {"prestige total : 100", 80, 160, 32768}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lode[2]->hull = c.gained ? 0 : 100;
+    lode[2]->prestigevalue = c.gained;
+    lode[1]->hull = c.lost ? 0 : 100;
+    lode[1]->prestigevalue = c.lost;
+    f().missionprestige = c.mission;
+    draw(c.flags);
+    std::vector<std::string> texts;
+    for (const Line& l : c.lines) texts.push_back(l.text);
+    EXPECT_EQ(f().resultlines, texts);
+    surfacecanvas().Font.Name = "haettenschweiler";
+    surfacecanvas().Font.Size = 20;
+    for (const Line& l : c.lines)
+      EXPECT_TRUE(shows(Round(surfacewidth() / 2.0) - l.left, f().centery + l.down, l.text, l.colour)) << l.text;
   }
 }
 
@@ -339,6 +451,71 @@ TEST_F(BattleEnd, AGoalResultAloneCountsAWinButNoPrestige) {
   leave();
   EXPECT_EQ(file("prestige.dat"), prestigefile(12000));
   EXPECT_EQ(file("stats.dat"), filelines({0, 0, 0, 0, 0, 0, 100, 1, 1, 0, 0, 0, 0}));
+}
+
+// The exit credits the quarter shown, rounded to even, whenever the battle
+// has an end: all enemies gone, the player gone, or someone escaped.
+TEST_F(BattleEnd, TheCareerGrowsByTheRoundedQuarter) {
+  struct Case {
+    const char* name;
+    int32_t destroyed;  // prestige of the first enemy, destroyed
+    bool bothgone, playerescaped;
+    int32_t career;
+  } cases[] = {{"1.5 up to 2", 6, true, false, 12002},
+               {"2.5 down to 2", 10, true, false, 12002},
+               {"3.5 up to 4", 14, true, false, 12004},
+               {"the player escaped", 400, false, true, 12100},
+               {"an enemy still there", 400, false, false, 12000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player(prestigefile(12000), filelines({}));
+    battle({3, 3});
+    tick({vk::RETURN});
+    lode[2]->prestigevalue = c.destroyed;
+    lode[2]->hull = 0;
+    lode[3]->prestigevalue = 0;
+    if (c.bothgone) lode[3]->hull = 0;
+    f().playerescaped = c.playerescaped;
+    tick();
+    leave();
+    EXPECT_EQ(file("prestige.dat"), prestigefile(c.career));
+  }
+}
+
+// Over 98 per cent of its armour left the ship took no fire worth a share.
+TEST_F(BattleEnd, TheShieldShareCountsBelowAlmostWholeArmour) {
+  struct Case {
+    double armour;
+    const char* shown;
+    int32_t share;
+  } cases[] = {{98, "75%", 75}, {98.5, "100%", 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.armour);
+    battle({3}, "");
+    tick({vk::RETURN});
+    Tlod& p = *lode[1];
+    p.armour = p.armourpct * c.armour;
+    p.startshields = 400;
+    for (int k = 1; k <= 4; ++k) p.shields[k] = 25;
+    leave();
+    EXPECT_EQ(f().textlines[11], c.shown);
+    EXPECT_EQ(f().statsum[4], c.share);
+  }
+}
+
+TEST_F(BattleEnd, LeavingFreesTheLoadingAndMissionPictures) {
+  battle({3}, "");
+  tick({vk::RETURN});
+  ASSERT_EQ(f().ImageListLoading.count(), 1);
+  f().ImageListBriefing.add();  // a mission text with its picture on the screen
+  ASSERT_EQ(f().ImageListBriefing.count(), 2);
+  f().frozen = f().showtext = f().showpicture = 1;
+  tick({vk::letter('Q')});
+  EXPECT_FALSE(runner->inbattle());
+  EXPECT_EQ(f().ImageListLoading.count(), 0);
+  EXPECT_EQ(f().ImageListBriefing.count(), 1);
+  EXPECT_EQ(f().showtext, 0);
+  EXPECT_EQ(f().showpicture, 0);
 }
 
 TEST_F(BattleEnd, WithoutAPlayerNoFileIsWritten) {
