@@ -84,6 +84,34 @@ TEST(Ranks, FollowTheCareerPrestige) {
   }
 }
 
+// Each rank from its lowest career prestige: the insignia frame and the
+// blanks of the statistics page.
+TEST(Ranks, StartAtTheirThresholdsWithTheirInsignia) {
+  const Rank table[] = {
+      {"Lieutenant Jr. Grade", 20000, 42, 1, 46, 0}, {"Lieutenant", 30000, 42, 2, 53, 0},
+      {"Lieutenant Commander", 50000, 42, 3, 44, 0}, {"Commander", 80000, 42, 4, 52, 0},
+      {"Captain", 130000, 42, 5, 55, 0},             {"Commodore", 210000, 43, 0, 52, 2},
+      {"Rear Admiral", 500000, 43, 1, 51, 0},        {"Vice Admiral", 1000000, 43, 2, 51, 0},
+      {"Admiral", 2000000, 43, 3, 54, 2},            {"Fleet Admiral", 4000000, 43, 4, 51, 0}};
+  const Rank* below = &rankof(0);
+  EXPECT_STREQ(below->name, "Ensign");
+  EXPECT_EQ(below->insignia, 42);
+  EXPECT_EQ(below->frame, 0);
+  EXPECT_EQ(below->statblanks, 56);
+  EXPECT_EQ(below->statblanksafter, 0);
+  for (const Rank& r : table) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(&rankof(r.from - 1), below);
+    const Rank& got = rankof(r.from);
+    EXPECT_STREQ(got.name, r.name);
+    EXPECT_EQ(got.insignia, r.insignia);
+    EXPECT_EQ(got.frame, r.frame);
+    EXPECT_EQ(got.statblanks, r.statblanks);
+    EXPECT_EQ(got.statblanksafter, r.statblanksafter);
+    below = &got;
+  }
+}
+
 TEST(PlayerFiles, CheckValuesGuardPrestige) {
   // Defined at both ends of the range (the sanitizers would see an overflow).
   EXPECT_NE(checkvalue(INT32_MAX), checkvalue(INT32_MIN));
