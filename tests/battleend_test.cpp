@@ -120,6 +120,41 @@ TEST(PlayerFiles, CheckValuesGuardPrestige) {
   EXPECT_EQ(checkedprestige(-10, checkvalue(-10)), 0);
 }
 
+// A login's read of prestige.dat: the career prestige checked, the enemy
+// rating of line 3 as it stands.
+TEST(PlayerFiles, ALoginReadsTheCheckedCareer) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int32_t prestige, enemyrating;
+  } cases[] = {{"as written", filelines({90000, checkvalue(90000), 300, 0}), 90000, 300},
+               {"edited by hand", filelines({90000, checkvalue(90001), 300, 0}), 0, 300},
+               {"negative", filelines({-5, checkvalue(-5), 0, 0}), 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm1 form;
+    form.rankprestige = 7;
+    files::TextReader f("prestige.dat", c.bytes);
+    form.readprestige(f);
+    EXPECT_EQ(form.prestige, c.prestige);
+    EXPECT_EQ(form.rankprestige, c.prestige);
+    EXPECT_EQ(form.enemyrating, c.enemyrating);
+  }
+}
+
+using PlayerFolder = TempFolder;
+
+TEST_F(PlayerFolder, SettingsAreWrittenSoundLevelFirst) {
+  std::filesystem::create_directories(root / "data/settings");
+  UserEdit.Text = "ann";
+  TForm1 form;
+  form.soundslevel = 3;
+  form.effectslevel = 1;
+  form.writesettings();
+  EXPECT_EQ(get("data/settings/annsettings.dat"), "3\r\n1\r\n");
+  UserEdit.Text.clear();
+}
+
 TEST(PlayerFiles, AShortStatsFileReadsTheRestAsZero) {
   TForm1 form;
   form.statwon = form.statlostships = 9;
