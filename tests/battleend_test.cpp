@@ -416,44 +416,38 @@ TEST_F(BattleEnd, QOnTheQuoteScreenRecordsOnlyTheShields) {
   EXPECT_EQ(f().textcount, 25);
 }
 
+// This battle's shares on the page and in the statistics; an exact half of
+// a per cent, where part / whole * 100 in floating point falls just short of
+// the half, too.
 TEST_F(BattleEnd, ThePageShowsThisBattlesShares) {
-  battle({3}, "");
-  tick({vk::RETURN});
-  Tlod& p = *lode[1];
-  p.shotsatme = 8, p.hitsonme = 5;  // 62.5 -> 62 hit, so 38 evaded
-  p.torpedoesfired = 8, p.torpedohits = 5;  // 62.5 -> 62
-  p.pulsefired = 0;
-  p.armour = p.armourpct * 50;
-  p.startshields = 400;
-  for (int k = 1; k <= 4; ++k) p.shields[k] = 25;  // 100 left: 75% used
-  leave();
-  EXPECT_EQ(f().textlines[2], "38%");
-  EXPECT_EQ(f().textlines[5], "62%");
-  EXPECT_EQ(f().textlines[8], "");
-  EXPECT_EQ(f().textlines[11], "75%");
-}
-
-// Shares that are an exact half of a per cent, where part / whole * 100 in
-// floating point falls just short of the half.
-TEST_F(BattleEnd, SharesAtAnExactHalfRoundToEven) {
-  battle({3}, "");
-  tick({vk::RETURN});
-  Tlod& p = *lode[1];
-  p.shotsatme = 40, p.hitsonme = 23;         // 57.5 -> 58 hit, so 42 evaded
-  p.torpedoesfired = 40, p.torpedohits = 23;  // 57.5 -> 58
-  p.pulsefired = 200, p.pulsehits = 109;      // 54.5 -> 54
-  p.armour = p.armourpct * 50;
-  p.startshields = 40;
-  p.shields[1] = 23, p.shields[2] = p.shields[3] = p.shields[4] = 0;  // 57.5 -> 58 left: 42 used
-  leave();
-  EXPECT_EQ(f().textlines[2], "42%");
-  EXPECT_EQ(f().textlines[5], "58%");
-  EXPECT_EQ(f().textlines[8], "54%");
-  EXPECT_EQ(f().textlines[11], "42%");
-  EXPECT_EQ(f().statsum[1], 42);
-  EXPECT_EQ(f().statsum[2], 58);
-  EXPECT_EQ(f().statsum[3], 54);
-  EXPECT_EQ(f().statsum[4], 42);
+  struct Case {
+    const char* name;
+    int32_t shots, hits, torpedoes, torpedohits, pulses, pulsehits, startshields;
+    double shields[4];
+    std::vector<std::string> page;  // lines 2, 5, 8 and 11
+    std::vector<int32_t> sums;
+  } cases[] = {
+      // 62.5 -> 62 hit, so 38 evaded; torpedoes 62.5 -> 62; 100 shields left: 75% used
+      {"62.5 down to 62", 8, 5, 8, 5, 0, 0, 400, {25, 25, 25, 25}, {"38%", "62%", "", "75%"}, {38, 62, 0, 75}},
+      // 57.5 -> 58 hit, so 42 evaded; torpedoes 57.5 -> 58; pulses 54.5 -> 54; 57.5 -> 58 left: 42 used
+      {"exact halves", 40, 23, 40, 23, 200, 109, 40, {23, 0, 0, 0}, {"42%", "58%", "54%", "42%"}, {42, 58, 54, 42}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle({3}, "");
+    tick({vk::RETURN});
+    Tlod& p = *lode[1];
+    p.shotsatme = c.shots, p.hitsonme = c.hits;
+    p.torpedoesfired = c.torpedoes, p.torpedohits = c.torpedohits;
+    p.pulsefired = c.pulses, p.pulsehits = c.pulsehits;
+    p.armour = p.armourpct * 50;
+    p.startshields = c.startshields;
+    for (int k = 1; k <= 4; ++k) p.shields[k] = c.shields[k - 1];
+    leave();
+    EXPECT_EQ((std::vector<std::string>{f().textlines[2], f().textlines[5], f().textlines[8], f().textlines[11]}),
+              c.page);
+    EXPECT_EQ((std::vector<int32_t>{f().statsum[1], f().statsum[2], f().statsum[3], f().statsum[4]}), c.sums);
+  }
 }
 
 TEST_F(BattleEnd, AMissingOrBadPrestigeFileCountsFromZeroAndLeavesOnce) {
