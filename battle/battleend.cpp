@@ -16,7 +16,11 @@ namespace {
 
 constexpr TColor green = 32768, red = 255;
 
-std::string percent(double share) { return std::to_string(Round(share * 100)) + "%"; }
+// part / whole * 100 in floating point can miss an exact half (23 of 40 gives
+// 57.49999...); 100 * part is exact, so one division lands on the half.
+int percentof(int32_t part, int32_t whole) { return Round(100.0 * part / whole); }
+
+std::string percent(int share) { return std::to_string(share) + "%"; }
 
 }  // namespace
 
@@ -47,7 +51,7 @@ void TForm1::resulttitle(const char* title, TColor colour, int offset, int32_t m
   // The mission's own award counts on both outcomes: a gain as gained, a
   // penalty as lost.
   prestigegained = missionshare > 0 ? missionshare : 0;
-  prestigelost = missionshare < 0 ? -missionshare : 0;
+  prestigelost = missionshare < 0 ? addsaturated(-(missionshare + 1), 1) : 0;  // -INT32_MIN does not fit
   for (int i = 1; i <= lodecount; ++i) {
     const Tlod* s = lode[i];
     if (!s || s->hull > 0) continue;
@@ -102,17 +106,17 @@ void TForm1::battlepage() {
   for (int n = 1; n <= 59; ++n) textlines[n].clear();
   Tlod& p = *lode[1];
   textlines[1] = "Uspesnost uhybnych manevru : ";
-  if (p.shotsatme != 0) textlines[2] = std::to_string(100 - Round(double(p.hitsonme) / p.shotsatme * 100)) + "%";
+  if (p.shotsatme != 0) textlines[2] = percent(100 - percentof(p.hitsonme, p.shotsatme));
   textlines[4] = "Uspesnost strelby torpedy : ";
-  if (p.torpedoesfired != 0) textlines[5] = percent(double(p.torpedohits) / p.torpedoesfired);
+  if (p.torpedoesfired != 0) textlines[5] = percent(percentof(p.torpedohits, p.torpedoesfired));
   textlines[7] = "Uspesnost strelby pulznimi zbranemi : ";
-  if (p.pulsefired != 0) textlines[8] = percent(double(p.pulsehits) / p.pulsefired);
+  if (p.pulsefired != 0) textlines[8] = percent(percentof(p.pulsehits, p.pulsefired));
   p.endshields = Round(p.shields[1] + p.shields[2] + p.shields[3] + p.shields[4]);
   textlines[10] = "Uspesnost vyuziti stitu : ";
   if (armourpercent(p) > 98)
     textlines[11] = "100%";
   else if (p.startshields != 0)
-    textlines[11] = std::to_string(100 - Round(double(p.endshields) / p.startshields * 100)) + "%";
+    textlines[11] = percent(100 - percentof(p.endshields, p.startshields));
 }
 
 void TForm1::recordbattlestats() {
@@ -126,11 +130,11 @@ void TForm1::recordbattlestats() {
     statsum[k] = addsaturated(statsum[k], share);
     statcount[k] = addsaturated(statcount[k], 1);
   };
-  if (p.shotsatme != 0) add(1, 100 - Round(double(p.hitsonme) / p.shotsatme * 100));
-  if (p.torpedoesfired != 0) add(2, Round(double(p.torpedohits) / p.torpedoesfired * 100));
-  if (p.pulsefired != 0) add(3, Round(double(p.pulsehits) / p.pulsefired * 100));
+  if (p.shotsatme != 0) add(1, 100 - percentof(p.hitsonme, p.shotsatme));
+  if (p.torpedoesfired != 0) add(2, percentof(p.torpedohits, p.torpedoesfired));
+  if (p.pulsefired != 0) add(3, percentof(p.pulsehits, p.pulsefired));
   if (p.startshields != 0)
-    add(4, armourpercent(p) > 98 ? 100 : 100 - Round(double(p.endshields) / p.startshields * 100));
+    add(4, armourpercent(p) > 98 ? 100 : 100 - percentof(p.endshields, p.startshields));
 
   static const char* const titles[4] = {
       "Celkova uspesnost uhybnych manevru : ", "Celkova uspesnost strelby torpedy : ",
@@ -147,12 +151,14 @@ namespace {
 // A player file the exit cannot read is reported once and counts from zero,
 // so the player can still leave the battle.
 template <typename Read>
-void readorzero(const std::string& path, Read read) {
+bool readorzero(const std::string& path, Read read) {
   try {
     files::TextReader f(path);
     read(f);
+    return true;
   } catch (const FileError& e) {
     reporterror(e);
+    return false;
   }
 }
 
@@ -178,9 +184,11 @@ void TForm1::missionexit() {
   // leave the battle half recorded, to be counted again at the next Q.
   int32_t career = rankprestige;
   if (!user.empty()) {
-    for (int k = 1; k <= 4; ++k) statsum[k] = statcount[k] = 0;
-    statwon = statlost = statretreats = statdestroyed = statlostships = 0;
-    readorzero(playerfile(user, "stats.dat"), [this](files::TextReader& f) { readstats(f); });
+    // A file that fails halfway keeps none of the lines before the fault.
+    if (!readorzero(playerfile(user, "stats.dat"), [this](files::TextReader& f) { readstats(f); })) {
+      for (int k = 1; k <= 4; ++k) statsum[k] = statcount[k] = 0;
+      statwon = statlost = statretreats = statdestroyed = statlostships = 0;
+    }
     if (prestigechanges) {
       career = 0;
       readorzero(playerfile(user, "prestige.dat"), [&career](files::TextReader& f) {

@@ -2,6 +2,8 @@
 // and what the player's files hold afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -82,12 +84,75 @@ TEST(Ranks, FollowTheCareerPrestige) {
   }
 }
 
+// Each rank from its lowest career prestige: the insignia frame and the
+// blanks of the statistics page.
+TEST(Ranks, StartAtTheirThresholdsWithTheirInsignia) {
+  const Rank table[] = {
+      {"Lieutenant Jr. Grade", 20000, 42, 1, 46, 0}, {"Lieutenant", 30000, 42, 2, 53, 0},
+      {"Lieutenant Commander", 50000, 42, 3, 44, 0}, {"Commander", 80000, 42, 4, 52, 0},
+      {"Captain", 130000, 42, 5, 55, 0},             {"Commodore", 210000, 43, 0, 52, 2},
+      {"Rear Admiral", 500000, 43, 1, 51, 0},        {"Vice Admiral", 1000000, 43, 2, 51, 0},
+      {"Admiral", 2000000, 43, 3, 54, 2},            {"Fleet Admiral", 4000000, 43, 4, 51, 0}};
+  const Rank* below = &rankof(0);
+  EXPECT_STREQ(below->name, "Ensign");
+  EXPECT_EQ(below->insignia, 42);
+  EXPECT_EQ(below->frame, 0);
+  EXPECT_EQ(below->statblanks, 56);
+  EXPECT_EQ(below->statblanksafter, 0);
+  for (const Rank& r : table) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(&rankof(r.from - 1), below);
+    const Rank& got = rankof(r.from);
+    EXPECT_STREQ(got.name, r.name);
+    EXPECT_EQ(got.insignia, r.insignia);
+    EXPECT_EQ(got.frame, r.frame);
+    EXPECT_EQ(got.statblanks, r.statblanks);
+    EXPECT_EQ(got.statblanksafter, r.statblanksafter);
+    below = &got;
+  }
+}
+
 TEST(PlayerFiles, CheckValuesGuardPrestige) {
   // Defined at both ends of the range (the sanitizers would see an overflow).
   EXPECT_NE(checkvalue(INT32_MAX), checkvalue(INT32_MIN));
   EXPECT_EQ(checkedprestige(5000, checkvalue(5000)), 5000);
   EXPECT_EQ(checkedprestige(5000, checkvalue(5001)), 0);
   EXPECT_EQ(checkedprestige(-10, checkvalue(-10)), 0);
+}
+
+// A login's read of prestige.dat: the career prestige checked, the enemy
+// rating of line 3 as it stands.
+TEST(PlayerFiles, ALoginReadsTheCheckedCareer) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int32_t prestige, enemyrating;
+  } cases[] = {{"as written", filelines({90000, checkvalue(90000), 300, 0}), 90000, 300},
+               {"edited by hand", filelines({90000, checkvalue(90001), 300, 0}), 0, 300},
+               {"negative", filelines({-5, checkvalue(-5), 0, 0}), 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm1 form;
+    form.rankprestige = 7;
+    files::TextReader f("prestige.dat", c.bytes);
+    form.readprestige(f);
+    EXPECT_EQ(form.prestige, c.prestige);
+    EXPECT_EQ(form.rankprestige, c.prestige);
+    EXPECT_EQ(form.enemyrating, c.enemyrating);
+  }
+}
+
+using PlayerFolder = TempFolder;
+
+TEST_F(PlayerFolder, SettingsAreWrittenSoundLevelFirst) {
+  std::filesystem::create_directories(root / "data/settings");
+  UserEdit.Text = "ann";
+  TForm1 form;
+  form.soundslevel = 3;
+  form.effectslevel = 1;
+  form.writesettings();
+  EXPECT_EQ(get("data/settings/annsettings.dat"), "3\r\n1\r\n");
+  UserEdit.Text.clear();
 }
 
 TEST(PlayerFiles, AShortStatsFileReadsTheRestAsZero) {
@@ -156,6 +221,8 @@ TEST_F(BattleEnd, PrestigeLinesShowQuartersRoundedToEven) {
       {"a mission penalty", -500, {100},
        {"MISSION COMPLETED", "prestige gained : 25", "prestige lost : 125", "prestige total : -100"}},
       {"a mission award", 800, {0}, {"MISSION COMPLETED", "prestige gained : 200", "prestige total : 200"}},
+      {"the largest penalty", INT32_MIN, {0},
+       {"MISSION COMPLETED", "prestige lost : 536870912", "prestige total : -536870912"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,6 +230,116 @@ TEST_F(BattleEnd, PrestigeLinesShowQuartersRoundedToEven) {
     f().missionprestige = c.mission;
     destroyenemies(c.enemies);
     EXPECT_EQ(f().resultlines, c.shown);
+  }
+}
+
+// The result screens drawn alone, with the end-of-battle flags as given.
+class ResultScreens : public BattleEnd {
+ protected:
+  void SetUp() override {
+    BattleEnd::SetUp();
+    battle({3}, "");
+    tick({vk::RETURN});
+  }
+  void draw(const std::function<void(TForm1&)>& flags) {
+    TForm1& g = f();
+    g.noenemyships = g.noenemyfighters = g.noplayerships = g.noplayerfighters = 0;
+    g.enemyescaped = g.playerescaped = g.goalsactive = g.goalsdone = g.goalpending[0] = 0;
+    lode[1]->missioncompleted = lode[1]->missionfailed = lode[1]->missionnotcompleted = 0;
+    flags(g);
+    surfacefill(0);
+    g.resultscreens();
+  }
+};
+
+TEST_F(ResultScreens, FollowTheFlagsOfTheBattle) {
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> flags;
+    std::vector<std::string> titles;
+  } cases[] = {
+      {"running", [](TForm1&) {}, {}},
+      {"goals done", [](TForm1& g) { g.goalsactive = g.goalsdone = 1; }, {"MISSION COMPLETED"}},
+      {"enemies gone", [](TForm1& g) { g.noenemyships = g.noenemyfighters = 1; }, {"MISSION COMPLETED"}},
+      {"enemies gone, goals done",
+       [](TForm1& g) { g.noenemyships = g.noenemyfighters = g.goalsactive = g.goalsdone = 1; },
+       {"MISSION COMPLETED", "MISSION COMPLETED"}},
+      {"enemies gone, goals pending", [](TForm1& g) { g.noenemyships = g.noenemyfighters = g.goalsactive = 1; }, {}},
+      {"an enemy fighter lives", [](TForm1& g) { g.noenemyships = 1; }, {}},
+      {"player gone", [](TForm1& g) { g.noplayerships = g.noplayerfighters = 1; }, {"MISSION FAILED"}},
+      {"player gone, enemy fighters live",
+       [](TForm1& g) { g.noplayerships = g.noplayerfighters = g.noenemyships = 1; }, {"MISSION FAILED"}},
+      {"player gone, goals done",
+       [](TForm1& g) { g.noplayerships = g.noplayerfighters = g.goalsactive = g.goalsdone = 1; },
+       {"MISSION COMPLETED"}},
+      {"everyone gone",
+       [](TForm1& g) { g.noplayerships = g.noplayerfighters = g.noenemyships = g.noenemyfighters = 1; },
+       {"MISSION COMPLETED"}},
+      {"a player fighter lives", [](TForm1& g) { g.noplayerships = 1; }, {}},
+      {"an enemy escaped", [](TForm1& g) { g.enemyescaped = 1; }, {"MISSION FAILED"}},
+      {"an enemy escaped, no enemy fighter", [](TForm1& g) { g.enemyescaped = g.noenemyfighters = 1; }, {}},
+      {"an enemy escaped, goals done", [](TForm1& g) { g.enemyescaped = g.goalsdone = 1; }, {}},
+      {"a goal failed", [](TForm1& g) { g.goalsactive = g.goalsdone = g.goalpending[0] = 1; }, {"MISSION FAILED"}},
+      {"the player escaped", [](TForm1& g) { g.playerescaped = 1; }, {"MISSION NOT COMPLETED"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    draw(c.flags);
+    std::vector<std::string> titles;
+    for (const std::string& l : f().resultlines)
+      if (l.rfind("MISSION", 0) == 0) titles.push_back(l);
+    EXPECT_EQ(f().drewresult ? titles : std::vector<std::string>{}, c.titles);
+    auto has = [&c](const char* t) { return std::count(c.titles.begin(), c.titles.end(), t) > 0; };
+    EXPECT_EQ(lode[1]->missioncompleted, has("MISSION COMPLETED"));
+    EXPECT_EQ(lode[1]->missionfailed, has("MISSION FAILED"));
+    EXPECT_EQ(lode[1]->missionnotcompleted, has("MISSION NOT COMPLETED"));
+  }
+}
+
+TEST_F(ResultScreens, WriteEachLineAtItsPlaceInItsColour) {
+  struct Line {
+    std::string text;
+    int left, down;  // from the middle of the screen and from centery
+    TColor colour;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> flags;
+    int32_t mission, gained, lost;  // prestige of a destroyed enemy and of the destroyed player
+    std::vector<Line> lines;
+  } cases[] = {
+      {"completed", [](TForm1& g) { g.noenemyships = g.noenemyfighters = 1; }, 0, 2400, 400,
+       {{"MISSION COMPLETED", 80, 40, 32768},
+        {"prestige gained : 600", 85, 80, 32768},
+        {"prestige lost : 100", 75, 120, 255},
+        {"prestige total : 500", 80, 160, 32768}}},
+      {"completed for nothing", [](TForm1& g) { g.goalsactive = g.goalsdone = 1; }, 0, 0, 0,
+       {{"MISSION COMPLETED", 80, 40, 32768}, {"prestige total : 0", 70, 160, 255}}},
+      {"failed", [](TForm1& g) { g.goalpending[0] = 1; }, 0, 40, 4000,
+       {{"MISSION FAILED", 60, 40, 255},
+        {"prestige gained : 10", 80, 80, 32768},
+        {"prestige lost : 1000", 80, 120, 255},
+        {"prestige total : -990", 80, 160, 255}}},
+      {"not completed", [](TForm1& g) { g.playerescaped = 1; }, 800, 400, 0,
+       {{"MISSION NOT COMPLETED", 95, 40, 255},
+        {"prestige gained : 100", 85, 80, 32768},
+        {"prestige total : 100", 80, 160, 32768}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lode[2]->hull = c.gained ? 0 : 100;
+    lode[2]->prestigevalue = c.gained;
+    lode[1]->hull = c.lost ? 0 : 100;
+    lode[1]->prestigevalue = c.lost;
+    f().missionprestige = c.mission;
+    draw(c.flags);
+    std::vector<std::string> texts;
+    for (const Line& l : c.lines) texts.push_back(l.text);
+    EXPECT_EQ(f().resultlines, texts);
+    surfacecanvas().Font.Name = "haettenschweiler";
+    surfacecanvas().Font.Size = 20;
+    for (const Line& l : c.lines)
+      EXPECT_TRUE(shows(Round(surfacewidth() / 2.0) - l.left, f().centery + l.down, l.text, l.colour)) << l.text;
   }
 }
 
@@ -239,21 +416,38 @@ TEST_F(BattleEnd, QOnTheQuoteScreenRecordsOnlyTheShields) {
   EXPECT_EQ(f().textcount, 25);
 }
 
+// This battle's shares on the page and in the statistics; an exact half of
+// a per cent, where part / whole * 100 in floating point falls just short of
+// the half, too.
 TEST_F(BattleEnd, ThePageShowsThisBattlesShares) {
-  battle({3}, "");
-  tick({vk::RETURN});
-  Tlod& p = *lode[1];
-  p.shotsatme = 8, p.hitsonme = 5;  // 62.5 -> 62 hit, so 38 evaded
-  p.torpedoesfired = 8, p.torpedohits = 5;  // 62.5 -> 62
-  p.pulsefired = 0;
-  p.armour = p.armourpct * 50;
-  p.startshields = 400;
-  for (int k = 1; k <= 4; ++k) p.shields[k] = 25;  // 100 left: 75% used
-  leave();
-  EXPECT_EQ(f().textlines[2], "38%");
-  EXPECT_EQ(f().textlines[5], "62%");
-  EXPECT_EQ(f().textlines[8], "");
-  EXPECT_EQ(f().textlines[11], "75%");
+  struct Case {
+    const char* name;
+    int32_t shots, hits, torpedoes, torpedohits, pulses, pulsehits, startshields;
+    double shields[4];
+    std::vector<std::string> page;  // lines 2, 5, 8 and 11
+    std::vector<int32_t> sums;
+  } cases[] = {
+      // 62.5 -> 62 hit, so 38 evaded; torpedoes 62.5 -> 62; 100 shields left: 75% used
+      {"62.5 down to 62", 8, 5, 8, 5, 0, 0, 400, {25, 25, 25, 25}, {"38%", "62%", "", "75%"}, {38, 62, 0, 75}},
+      // 57.5 -> 58 hit, so 42 evaded; torpedoes 57.5 -> 58; pulses 54.5 -> 54; 57.5 -> 58 left: 42 used
+      {"exact halves", 40, 23, 40, 23, 200, 109, 40, {23, 0, 0, 0}, {"42%", "58%", "54%", "42%"}, {42, 58, 54, 42}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle({3}, "");
+    tick({vk::RETURN});
+    Tlod& p = *lode[1];
+    p.shotsatme = c.shots, p.hitsonme = c.hits;
+    p.torpedoesfired = c.torpedoes, p.torpedohits = c.torpedohits;
+    p.pulsefired = c.pulses, p.pulsehits = c.pulsehits;
+    p.armour = p.armourpct * 50;
+    p.startshields = c.startshields;
+    for (int k = 1; k <= 4; ++k) p.shields[k] = c.shields[k - 1];
+    leave();
+    EXPECT_EQ((std::vector<std::string>{f().textlines[2], f().textlines[5], f().textlines[8], f().textlines[11]}),
+              c.page);
+    EXPECT_EQ((std::vector<int32_t>{f().statsum[1], f().statsum[2], f().statsum[3], f().statsum[4]}), c.sums);
+  }
 }
 
 TEST_F(BattleEnd, AMissingOrBadPrestigeFileCountsFromZeroAndLeavesOnce) {
@@ -284,6 +478,26 @@ TEST_F(BattleEnd, AMissingOrBadPrestigeFileCountsFromZeroAndLeavesOnce) {
   }
 }
 
+TEST_F(BattleEnd, AMissingOrBadStatsFileCountsFromZero) {
+  struct Case {
+    const char* name;
+    std::string stats;
+  } cases[] = {{"missing", ""}, {"not a number halfway", "150\r\n2\r\n60\r\nmany\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(root / "data/settings/annstats.dat");
+    player(prestigefile(12000), c.stats);
+    battle({3});
+    ::testing::internal::CaptureStderr();
+    tick({vk::letter('Q')});
+    std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(runner->inbattle());
+    EXPECT_EQ(file("stats.dat"), filelines({0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0}));
+    EXPECT_NE(errors.find("stats.dat"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("stats.dat"), errors.rfind("stats.dat"));  // once
+  }
+}
+
 TEST_F(BattleEnd, AGoalResultAloneCountsAWinButNoPrestige) {
   player(prestigefile(12000), filelines({}));
   battle({3});
@@ -294,6 +508,71 @@ TEST_F(BattleEnd, AGoalResultAloneCountsAWinButNoPrestige) {
   leave();
   EXPECT_EQ(file("prestige.dat"), prestigefile(12000));
   EXPECT_EQ(file("stats.dat"), filelines({0, 0, 0, 0, 0, 0, 100, 1, 1, 0, 0, 0, 0}));
+}
+
+// The exit credits the quarter shown, rounded to even, whenever the battle
+// has an end: all enemies gone, the player gone, or someone escaped.
+TEST_F(BattleEnd, TheCareerGrowsByTheRoundedQuarter) {
+  struct Case {
+    const char* name;
+    int32_t destroyed;  // prestige of the first enemy, destroyed
+    bool bothgone, playerescaped;
+    int32_t career;
+  } cases[] = {{"1.5 up to 2", 6, true, false, 12002},
+               {"2.5 down to 2", 10, true, false, 12002},
+               {"3.5 up to 4", 14, true, false, 12004},
+               {"the player escaped", 400, false, true, 12100},
+               {"an enemy still there", 400, false, false, 12000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player(prestigefile(12000), filelines({}));
+    battle({3, 3});
+    tick({vk::RETURN});
+    lode[2]->prestigevalue = c.destroyed;
+    lode[2]->hull = 0;
+    lode[3]->prestigevalue = 0;
+    if (c.bothgone) lode[3]->hull = 0;
+    f().playerescaped = c.playerescaped;
+    tick();
+    leave();
+    EXPECT_EQ(file("prestige.dat"), prestigefile(c.career));
+  }
+}
+
+// Over 98 per cent of its armour left the ship took no fire worth a share.
+TEST_F(BattleEnd, TheShieldShareCountsBelowAlmostWholeArmour) {
+  struct Case {
+    double armour;
+    const char* shown;
+    int32_t share;
+  } cases[] = {{98, "75%", 75}, {98.5, "100%", 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.armour);
+    battle({3}, "");
+    tick({vk::RETURN});
+    Tlod& p = *lode[1];
+    p.armour = p.armourpct * c.armour;
+    p.startshields = 400;
+    for (int k = 1; k <= 4; ++k) p.shields[k] = 25;
+    leave();
+    EXPECT_EQ(f().textlines[11], c.shown);
+    EXPECT_EQ(f().statsum[4], c.share);
+  }
+}
+
+TEST_F(BattleEnd, LeavingFreesTheLoadingAndMissionPictures) {
+  battle({3}, "");
+  tick({vk::RETURN});
+  ASSERT_EQ(f().ImageListLoading.count(), 1);
+  f().ImageListBriefing.add();  // a mission text with its picture on the screen
+  ASSERT_EQ(f().ImageListBriefing.count(), 2);
+  f().frozen = f().showtext = f().showpicture = 1;
+  tick({vk::letter('Q')});
+  EXPECT_FALSE(runner->inbattle());
+  EXPECT_EQ(f().ImageListLoading.count(), 0);
+  EXPECT_EQ(f().ImageListBriefing.count(), 1);
+  EXPECT_EQ(f().showtext, 0);
+  EXPECT_EQ(f().showpicture, 0);
 }
 
 TEST_F(BattleEnd, WithoutAPlayerNoFileIsWritten) {

@@ -50,28 +50,6 @@ class GoalFixture : public BattleFixture {
     for (int i = 0; i < times; ++i) form->checkgoal(*lode[1]);
   }
 
-  // True when the text stands at (x, y) as the canvas's current font draws it
-  // in this colour on black.
-  static bool shows(int x, int y, const std::string& text, TColor colour) {
-    TCanvas& c = surfacecanvas();
-    TCanvas saved = c;
-    c.Font.Color = colour;
-    c.Brush.Color = 0;
-    int w = canvastextwidth(text), h = canvastextheight(text);
-    std::vector<uint16_t> before = region(x, y, w, h);
-    canvastextout(x, y, text);
-    bool same = region(x, y, w, h) == before;
-    for (int j = 0; j < h; ++j)  // put back what was there
-      std::copy(before.begin() + j * w, before.begin() + (j + 1) * w, surfacepixels() + (y + j) * surfacewidth() + x);
-    c = saved;
-    return same;
-  }
-  static std::vector<uint16_t> region(int x, int y, int w, int h) {
-    std::vector<uint16_t> r;
-    for (int j = y; j < y + h; ++j)
-      for (int i = x; i < x + w; ++i) r.push_back(surfacepixels()[j * surfacewidth() + i]);
-    return r;
-  }
   static void clockfont() {
     surfacecanvas().Font.Name = "haettenschweiler";
     surfacecanvas().Font.Size = 15;
