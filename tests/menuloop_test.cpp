@@ -320,6 +320,25 @@ TEST_F(MenuLoop, StartWithOneSideEmptyDoesNothing) {
   }
 }
 
+TEST_F(MenuLoop, StartsOnlyInsideTheEdgesOfItsBox) {
+  struct Click {
+    int x, y;
+    bool starts;
+  };
+  for (const Click& c : {Click{2, 495, true}, Click{127, 511, true}, Click{1, 503, false}, Click{128, 503, false},
+                         Click{60, 494, false}, Click{60, 512, false}}) {
+    start();
+    ineditor({0}, {41});
+    TForm1& f = runner->form();
+    f.mousex = c.x;
+    f.mousey = c.y;
+    f.mouseleft = 1;
+    f.startbutton();
+    EXPECT_EQ(f.Timer.Enabled, c.starts) << c.x << ", " << c.y;
+    EXPECT_EQ(f.menutimer.Enabled, !c.starts) << c.x << ", " << c.y;
+  }
+}
+
 TEST_F(MenuLoop, OneUntargetedShipRetargetsEveryShipAndFullTargetsStay) {
   struct Row {
     std::vector<int> targets, expected;
@@ -384,6 +403,28 @@ TEST_F(MenuLoop, EffectsOffInSpaceWithoutScriptedObjectsGivesNoMapObjects) {
     }
   EXPECT_EQ(placed[0], 0);
   EXPECT_GT(placed[1], 0);  // the same seeds place objects from level 1 on
+}
+
+TEST_F(MenuLoop, AnEarlierBattlesScriptedObjectsStayOutOfTheNextBattle) {
+  start();
+  TForm1& f = runner->form();
+  for (uint32_t seed = 1; f.mlhovinycount == 0; ++seed) {
+    ASSERT_LT(seed, 20u);
+    ineditor({0}, {41});
+    f.effectslevel = 1;
+    RandSeed(seed);
+    clickstart();
+    ASSERT_TRUE(f.Timer.Enabled);
+    f.scriptmlhoviny = 1;  // as a script that placed them leaves it
+    f.predspustmenutimer(1);
+  }
+  ineditor({0}, {41});
+  f.effectslevel = 0;
+  clickstart();
+  ASSERT_TRUE(f.Timer.Enabled);
+  EXPECT_EQ(f.mlhovinycount, 0);
+  EXPECT_EQ(f.ImageListNebulae.count(), 0);
+  for (int id = 1; id <= 21; ++id) EXPECT_EQ(f.mlhovinypresent[id], 0) << id;
 }
 
 TEST_F(MenuLoop, RacesWithoutASkinOfTheirOwnGetTheGeneralOneAndEightSharesThirteens) {
