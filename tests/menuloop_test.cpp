@@ -2,6 +2,8 @@
 // the credits on the virtual clock, START and its failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,6 +68,108 @@ TEST_F(MenuLoop, TheSplashShowsSixteenFramesInOrderWithTheirHolds) {
   EXPECT_EQ(app::nowms() - from, 19960u + 200u);
   EXPECT_EQ(f.menustate, 2);
   EXPECT_TRUE(UserEdit.Visible);  // the login ran in the same tick
+}
+
+// Where two pictures differ: left, top, right, bottom (inclusive).
+struct Area {
+  int l = 1 << 20, t = 1 << 20, r = -1, b = -1;
+};
+using Pixels = std::vector<uint16_t>;
+
+Pixels screen() { return Pixels(surfacepixels(), surfacepixels() + size_t(surfacewidth()) * surfaceheight()); }
+
+Area changed(const Pixels& a, const Pixels& b) {
+  Area x;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) {
+      int px = int(i) % surfacewidth(), py = int(i) / surfacewidth();
+      x = {std::min(x.l, px), std::min(x.t, py), std::max(x.r, px), std::max(x.b, py)};
+    }
+  return x;
+}
+
+// Every picture the splash presented, in order.
+std::vector<Pixels> splashpictures(TForm1& form) {
+  std::vector<Pixels> shown;
+  input::setkeysource([&](int key) {
+    if (key == 0 && form.menustate == 1 && (shown.empty() || shown.back() != screen())) shown.push_back(screen());
+    return false;
+  });
+  form.menutimerTimer();
+  input::setkeysource(nullptr);
+  return shown;
+}
+
+TEST_F(MenuLoop, TheSplashEyesLookWhereEachFrameSays) {
+  std::vector<Pixels> shown = splashpictures(start().form());
+  ASSERT_EQ(shown.size(), 16u);
+  // Against the centred eyes of frame 4 only the two pairs of eyes differ: the
+  // change spans both pairs' boxes (an outline of width 2 reaches a pixel out).
+  struct Row {
+    int frame;
+    Area eyes;  // the boxes of both pairs together
+  };
+  for (const Row& r : {Row{3, {506, 328, 558, 348}}, Row{9, {498, 328, 556, 340}}, Row{10, {506, 328, 566, 340}}}) {
+    Area d = changed(shown[r.frame - 1], shown[3]);
+    EXPECT_NEAR(d.l, r.eyes.l, 1) << "frame " << r.frame;
+    EXPECT_NEAR(d.t, r.eyes.t, 1) << "frame " << r.frame;
+    EXPECT_NEAR(d.r, r.eyes.r, 1) << "frame " << r.frame;
+    EXPECT_NEAR(d.b, r.eyes.b, 1) << "frame " << r.frame;
+  }
+}
+
+TEST_F(MenuLoop, TheSplashTextsAndPicturesStandAtTheirPlaces) {
+  TForm1& f = start().form();
+  std::vector<Pixels> shown = splashpictures(f);
+  ASSERT_EQ(shown.size(), 16u);
+  const Pixels black(shown[0].size(), 0);
+  // A text's first lit pixel lies a little right of and below its position.
+  struct Text {
+    int frame, since;  // since: the frame it is drawn over (0: black)
+    int x, y;
+  };
+  for (const Text& t : {Text{2, 0, 490, 300}, Text{12, 0, 396, 300}, Text{13, 12, 400, 350}, Text{15, 0, 420, 300}}) {
+    Area d = changed(shown[t.frame - 1], t.since ? shown[t.since - 1] : black);
+    EXPECT_GE(d.l, t.x) << "frame " << t.frame;
+    EXPECT_LE(d.l, t.x + 4) << "frame " << t.frame;
+    EXPECT_GE(d.t, t.y) << "frame " << t.frame;
+    EXPECT_LE(d.t, t.y + 16) << "frame " << t.frame;
+  }
+  const TPicture& title = f.ImageListPanel[0].Picture;
+  Area d = changed(shown[15], black);
+  EXPECT_EQ(d.l, 113);
+  EXPECT_EQ(d.t, 200);
+  EXPECT_EQ(d.r, 113 + title.width - 1);
+  EXPECT_EQ(d.b, 200 + title.height - 1);
+  const TPicture& logo = f.ImageListPanel[1].Picture;
+  d = changed(shown[13], shown[12]);
+  EXPECT_GE(d.l, 385);
+  EXPECT_GE(d.t, 410);
+  EXPECT_LT(d.r, 385 + logo.width);
+  EXPECT_EQ(d.b, 410 + logo.height - 1);
+}
+
+TEST_F(MenuLoop, TheCreditsOrderDecidesWhichProgrammerLineStandsFirst) {
+  for (uint8_t order : {0, 1}) {
+    TForm1& f = start().form();
+    ineditor({0}, {41});
+    f.menustate = 4;
+    f.creditsorder = order;
+    // A skip key from the start: only the first step, top 399, is drawn.
+    input::setkeysource([](int key) { return key == vk::SPACE; });
+    f.menutimerTimer();
+    input::setkeysource(nullptr);
+    const Pixels shown = screen();
+    auto leftmost = [&shown](int y) {
+      int left = surfacewidth();
+      for (int row = y; row < y + 20; ++row)
+        for (int x = 0; x < surfacewidth(); ++x)
+          if (shown[size_t(row) * surfacewidth() + x] != 0) left = std::min(left, x);
+      return left;
+    };
+    EXPECT_EQ(leftmost(399 + 190), order == 1 ? 417 : 449) << "order " << int(order);
+    EXPECT_EQ(leftmost(399 + 213), order == 1 ? 449 : 417) << "order " << int(order);
+  }
 }
 
 struct Skip {
@@ -216,6 +320,25 @@ TEST_F(MenuLoop, StartWithOneSideEmptyDoesNothing) {
   }
 }
 
+TEST_F(MenuLoop, StartsOnlyInsideTheEdgesOfItsBox) {
+  struct Click {
+    int x, y;
+    bool starts;
+  };
+  for (const Click& c : {Click{2, 495, true}, Click{127, 511, true}, Click{1, 503, false}, Click{128, 503, false},
+                         Click{60, 494, false}, Click{60, 512, false}}) {
+    start();
+    ineditor({0}, {41});
+    TForm1& f = runner->form();
+    f.mousex = c.x;
+    f.mousey = c.y;
+    f.mouseleft = 1;
+    f.startbutton();
+    EXPECT_EQ(f.Timer.Enabled, c.starts) << c.x << ", " << c.y;
+    EXPECT_EQ(f.menutimer.Enabled, !c.starts) << c.x << ", " << c.y;
+  }
+}
+
 TEST_F(MenuLoop, OneUntargetedShipRetargetsEveryShipAndFullTargetsStay) {
   struct Row {
     std::vector<int> targets, expected;
@@ -282,6 +405,28 @@ TEST_F(MenuLoop, EffectsOffInSpaceWithoutScriptedObjectsGivesNoMapObjects) {
   EXPECT_GT(placed[1], 0);  // the same seeds place objects from level 1 on
 }
 
+TEST_F(MenuLoop, AnEarlierBattlesScriptedObjectsStayOutOfTheNextBattle) {
+  start();
+  TForm1& f = runner->form();
+  for (uint32_t seed = 1; f.mlhovinycount == 0; ++seed) {
+    ASSERT_LT(seed, 20u);
+    ineditor({0}, {41});
+    f.effectslevel = 1;
+    RandSeed(seed);
+    clickstart();
+    ASSERT_TRUE(f.Timer.Enabled);
+    f.scriptmlhoviny = 1;  // as a script that placed them leaves it
+    f.predspustmenutimer(1);
+  }
+  ineditor({0}, {41});
+  f.effectslevel = 0;
+  clickstart();
+  ASSERT_TRUE(f.Timer.Enabled);
+  EXPECT_EQ(f.mlhovinycount, 0);
+  EXPECT_EQ(f.ImageListNebulae.count(), 0);
+  for (int id = 1; id <= 21; ++id) EXPECT_EQ(f.mlhovinypresent[id], 0) << id;
+}
+
 TEST_F(MenuLoop, RacesWithoutASkinOfTheirOwnGetTheGeneralOneAndEightSharesThirteens) {
   auto skin = [this](int type) {
     ineditor({type}, {41});
@@ -338,5 +483,57 @@ TEST_F(MenuLoop, AFailedStartReportsAndGoesBackToTheEditorAsBefore) {
   EXPECT_EQ(f.menustate, 3);
   EXPECT_TRUE(f.menutimer.Enabled);
 }
+
+// A player's start that fails at a file step: the prestigetemp.dat on disk is
+// the last battle's, and neither it nor a fresh one may replace what the
+// editor had; the pictures the start loaded go again.
+struct FailedStep {
+  const char* name;
+  std::vector<std::string> hidden;
+};
+std::ostream& operator<<(std::ostream& os, const FailedStep& s) { return os << s.name; }
+
+class FailedStart : public MenuLoop, public ::testing::WithParamInterface<FailedStep> {};
+
+std::vector<std::string> loadingpictures() {
+  std::vector<std::string> all;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(VOIDFRONT_BUILD_DIR) / "data" / "loading"))
+    all.push_back("data/loading/" + e.path().filename().string());
+  return all;
+}
+
+TEST_P(FailedStart, KeepsThePlayersPrestigeAndFreesWhatItLoaded) {
+  const std::string stale = "111\r\n779\r\n222\r\n1556\r\n";
+  put("data/settings/pilotprestigetemp.dat", stale);
+  put("data/settings/pilotsettings.dat", "1\r\n1\r\n");
+  start();
+  // The panel's copy of the general skin is loaded already.
+  for (const std::string& h : GetParam().hidden) hide(h);
+  UserEdit.Text = "pilot";
+  ineditor({0}, {41});
+  TForm1& f = runner->form();
+  f.prestige = 3456;
+  f.enemyrating = 789;
+  testing::internal::CaptureStderr();
+  clickstart();
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(f.menutimer.Enabled);
+  EXPECT_FALSE(f.Timer.Enabled);
+  EXPECT_EQ(f.prestige, 3456);
+  EXPECT_EQ(f.enemyrating, 789);
+  EXPECT_EQ(get("data/settings/pilotprestigetemp.dat"), stale);
+  EXPECT_EQ(f.ImageListShips.count(), 0);
+  EXPECT_EQ(f.ImageListWireframes.count(), 0);
+  EXPECT_EQ(f.ImageListInterfaces.count(), 0);
+  EXPECT_EQ(f.ImageListPomObr.count(), 44);
+  UserEdit.Text.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailedStart,
+    ::testing::Values(FailedStep{"LoadingPicture", loadingpictures()},
+                      FailedStep{"EnemySprite", {"data/game/Vashtani/Vrask.bmp"}},
+                      FailedStep{"InterfaceSkin", {"data/game/interface/general.bmp"}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
