@@ -228,13 +228,14 @@ Settings parse(int argc, char** argv) {
     if (o->headlessonly) s.headlessonly.push_back(a);
   }
   if (s.help || s.listtypes) return s;
-  if (!s.run.user.empty())
-    for (const char* level : {"--sound", "--effects"})
-      if (std::find(s.given.begin(), s.given.end(), level) != s.given.end())
-        throw UsageError("--user plays with the player's own settings: not with --sound or --effects");
+  auto given = [&s](const char* option) {
+    return std::find(s.given.begin(), s.given.end(), option) != s.given.end();
+  };
+  if (!s.run.user.empty() && (given("--sound") || given("--effects")))
+    throw UsageError("--user plays with the player's own settings: not with --sound or --effects");
   if (s.program) {
     for (const char* battleonly : {"--fleet1", "--fleet2", "--targets", "--battle", "--sound", "--effects", "--user"})
-      if (std::find(s.given.begin(), s.given.end(), battleonly) != s.given.end())
+      if (given(battleonly))
         throw UsageError(std::string(battleonly) + " is for one battle, not for --program (the menus choose)");
   } else if (!s.run.battle.empty()) {
     if (!s.run.fleet1.empty() || !s.run.fleet2.empty() || !s.run.targets.empty())

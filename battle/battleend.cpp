@@ -18,9 +18,32 @@ constexpr TColor green = 32768, red = 255;
 
 // part / whole * 100 in floating point can miss an exact half (23 of 40 gives
 // 57.49999...); 100 * part is exact, so one division lands on the half.
-int percentof(int32_t part, int32_t whole) { return Round(100.0 * part / whole); }
+int percentof(int32_t part, int32_t whole) { return whole != 0 ? Round(100.0 * part / whole) : 0; }
 
 std::string percent(int share) { return std::to_string(share) + "%"; }
+
+// The four shares of a battle: 1 evasion, 2 torpedoes, 3 pulse weapons, 4 shields.
+const char* const battletitles[5] = {nullptr, "Uspesnost uhybnych manevru : ", "Uspesnost strelby torpedy : ",
+                                     "Uspesnost strelby pulznimi zbranemi : ", "Uspesnost vyuziti stitu : "};
+const char* const overalltitles[5] = {
+    nullptr, "Celkova uspesnost uhybnych manevru : ", "Celkova uspesnost strelby torpedy : ",
+    "Celkova uspesnost strelby pulznimi zbranemi : ", "Celkova uspesnost vyuziti stitu : "};
+
+// A share of this battle in per cent, with the count it rests on: none
+// without a count.
+struct Share {
+  int32_t base;
+  int value;
+};
+
+Share battleshare(const Tlod& p, int k) {
+  switch (k) {
+    case 1: return {p.shotsatme, 100 - percentof(p.hitsonme, p.shotsatme)};
+    case 2: return {p.torpedoesfired, percentof(p.torpedohits, p.torpedoesfired)};
+    case 3: return {p.pulsefired, percentof(p.pulsehits, p.pulsefired)};
+    default: return {p.startshields, armourpercent(p) > 98 ? 100 : 100 - percentof(p.endshields, p.startshields)};
+  }
+}
 
 }  // namespace
 
@@ -105,18 +128,14 @@ void TForm1::resultscreens() {
 void TForm1::battlepage() {
   for (int n = 1; n <= 59; ++n) textlines[n].clear();
   Tlod& p = *lode[1];
-  textlines[1] = "Uspesnost uhybnych manevru : ";
-  if (p.shotsatme != 0) textlines[2] = percent(100 - percentof(p.hitsonme, p.shotsatme));
-  textlines[4] = "Uspesnost strelby torpedy : ";
-  if (p.torpedoesfired != 0) textlines[5] = percent(percentof(p.torpedohits, p.torpedoesfired));
-  textlines[7] = "Uspesnost strelby pulznimi zbranemi : ";
-  if (p.pulsefired != 0) textlines[8] = percent(percentof(p.pulsehits, p.pulsefired));
   p.endshields = Round(p.shields[1] + p.shields[2] + p.shields[3] + p.shields[4]);
-  textlines[10] = "Uspesnost vyuziti stitu : ";
-  if (armourpercent(p) > 98)
-    textlines[11] = "100%";
-  else if (p.startshields != 0)
-    textlines[11] = percent(100 - percentof(p.endshields, p.startshields));
+  for (int k = 1; k <= 4; ++k) {
+    textlines[3 * k - 2] = battletitles[k];
+    Share share = battleshare(p, k);
+    if (share.base != 0) textlines[3 * k - 1] = percent(share.value);
+  }
+  // Almost whole armour says the shields did their work, whatever they started with.
+  if (armourpercent(p) > 98) textlines[11] = "100%";
 }
 
 void TForm1::recordbattlestats() {
@@ -126,22 +145,14 @@ void TForm1::recordbattlestats() {
   statretreats = addsaturated(statretreats, p.missionnotcompleted);
   statdestroyed = addsaturated(statdestroyed, p.kills);
   statlostships = addsaturated(statlostships, p.losses);
-  auto add = [this](int k, int32_t share) {
-    statsum[k] = addsaturated(statsum[k], share);
-    statcount[k] = addsaturated(statcount[k], 1);
-  };
-  if (p.shotsatme != 0) add(1, 100 - percentof(p.hitsonme, p.shotsatme));
-  if (p.torpedoesfired != 0) add(2, percentof(p.torpedohits, p.torpedoesfired));
-  if (p.pulsefired != 0) add(3, percentof(p.pulsehits, p.pulsefired));
-  if (p.startshields != 0)
-    add(4, armourpercent(p) > 98 ? 100 : 100 - percentof(p.endshields, p.startshields));
-
-  static const char* const titles[4] = {
-      "Celkova uspesnost uhybnych manevru : ", "Celkova uspesnost strelby torpedy : ",
-      "Celkova uspesnost strelby pulznimi zbranemi : ", "Celkova uspesnost vyuziti stitu : "};
   for (int k = 1; k <= 4; ++k) {
-    textlines[11 + 3 * k] = titles[k - 1];
-    if (statcount[k] != 0) textlines[12 + 3 * k] = std::to_string(Round(double(statsum[k]) / statcount[k])) + "%";
+    Share share = battleshare(p, k);
+    if (share.base != 0) {
+      statsum[k] = addsaturated(statsum[k], share.value);
+      statcount[k] = addsaturated(statcount[k], 1);
+    }
+    textlines[11 + 3 * k] = overalltitles[k];
+    if (statcount[k] != 0) textlines[12 + 3 * k] = percent(Round(double(statsum[k]) / statcount[k]));
   }
   textcount = 25;
 }

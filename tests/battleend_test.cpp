@@ -543,20 +543,25 @@ TEST_F(BattleEnd, TheCareerGrowsByTheRoundedQuarter) {
 TEST_F(BattleEnd, TheShieldShareCountsBelowAlmostWholeArmour) {
   struct Case {
     double armour;
+    int32_t startshields;
     const char* shown;
-    int32_t share;
-  } cases[] = {{98, "75%", 75}, {98.5, "100%", 100}};
+    int32_t share, count;
+  } cases[] = {{98, 400, "75%", 75, 1}, {98.5, 400, "100%", 100, 1},
+               // A ship that started without shields counts no share, but
+               // whole armour still shows on its page.
+               {98.5, 0, "100%", 0, 0}, {98, 0, "", 0, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.armour);
+    SCOPED_TRACE(testing::Message() << c.armour << " " << c.startshields);
     battle({3}, "");
     tick({vk::RETURN});
     Tlod& p = *lode[1];
     p.armour = p.armourpct * c.armour;
-    p.startshields = 400;
+    p.startshields = c.startshields;
     for (int k = 1; k <= 4; ++k) p.shields[k] = 25;
     leave();
     EXPECT_EQ(f().textlines[11], c.shown);
     EXPECT_EQ(f().statsum[4], c.share);
+    EXPECT_EQ(f().statcount[4], c.count);
   }
 }
 
