@@ -21,6 +21,7 @@
 #include "combat/fighterlaunch.h"
 #include "combat/goalstate.h"
 #include "display/panellayout.h"
+#include "display/quote.h"
 #include "frontend/fleetmap.h"
 #include "frontend/menustate.h"
 #include "frontend/playerfiles.h"
@@ -45,6 +46,7 @@ struct TForm1 : PictureLists,
                 ShipFileState,
                 FleetState,
                 PanelLayout,
+                QuoteState,
                 CommandState,
                 FighterLaunchState {
   app::TDXTimer menutimer;  // the front end, every 33 ms

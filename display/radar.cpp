@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/form.h"
-#include "battle/classnames.h"
+#include "display/sightings.h"
 #include "platform/surface.h"
 
 namespace {
@@ -29,10 +29,6 @@ struct Projection {
   int x(double wx) const { return cx + idiv(Round(wx - px), radarscale); }
   int y(double wy) const { return cy + idiv(Round(wy - py), radarscale); }
 };
-
-// An enemy the player's sensors show: visible, or revealed unless its class
-// hides from them.
-bool enemyseen(const Tlod& s) { return s.alpha > 50 || (s.revealed == 1 && s.classname != cloakfirer); }
 
 // The radar colour of a ship, or black for one the radar does not show.
 TColor shipcolour(const Tlod& s) {
