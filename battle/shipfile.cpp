@@ -174,6 +174,19 @@ int32_t defenceprice(files::TextReader& f) {
   return s;
 }
 
+int32_t typeprice(int32_t typlode, files::TextReader& f) {
+  // Read for every type, so a broken file fails alike whatever its price.
+  const int32_t defence = defenceprice(f);
+  switch (typlode) {
+    case 21: case 36: case 49: case 61: return 40;
+    case 65: return 250000;
+    case 67: return 2000000;
+    case 73: return 120000;
+    case 74: return 4000000;
+    default: return defence;
+  }
+}
+
 int32_t TForm1::nactiprestige(int32_t typlode) {
   int32_t s = 0;
   if (typlode == 95) {
@@ -188,15 +201,7 @@ int32_t TForm1::nactiprestige(int32_t typlode) {
     s = pricecache[typlode];
   } else {
     files::TextReader f("\\data\\game\\" + typlodefile(typlode) + ".dat");
-    s = defenceprice(f);
-    switch (typlode) {
-      case 21: case 36: case 49: case 61: s = 40; break;
-      case 65: s = 250000; break;
-      case 67: s = 2000000; break;
-      case 73: s = 120000; break;
-      case 74: s = 4000000; break;
-      default: break;
-    }
+    s = typeprice(typlode, f);
     pricecache[typlode] = s;
     pricecached[typlode] = true;
   }

@@ -21,3 +21,6 @@ class TextReader;
 // The price a ship file's defence lines give, before the fixed prices of some
 // types; reads from the start of the file.
 int32_t defenceprice(files::TextReader& f);
+// The price of ship type 0..80 from its ship file: the defence price, or the
+// fixed price some types have.
+int32_t typeprice(int32_t typlode, files::TextReader& f);

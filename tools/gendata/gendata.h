@@ -11,5 +11,7 @@ void genpictures(const std::filesystem::path& root);
 void genships(const std::filesystem::path& root);
 void gensounds(const std::filesystem::path& root);
 void gentexts(const std::filesystem::path& root);
+// After genships: the missions' prices come from the ship files.
+void genmissions(const std::filesystem::path& root);
 
 }  // namespace gendata

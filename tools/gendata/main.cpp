@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     gendata::genships(root);
     gendata::gensounds(root);
     gendata::gentexts(root);
+    gendata::genmissions(root);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gendata: %s\n", e.what());
     return 1;
