@@ -6,7 +6,6 @@
 
 #include "app/form.h"
 #include "battle/lod.h"
-#include "platform/editbox.h"
 #include "platform/fileerror.h"
 #include "platform/files.h"
 #include "platform/gamemath.h"
