@@ -223,6 +223,13 @@ TEST_F(Login, ACreatorGetsFreshFilesAndNoProfile) {
   EXPECT_TRUE(fs::is_empty(root / "data/profiles"));
 }
 
+TEST_F(Login, ACreatorsFilesGoWhenTheProgramEndsThroughTheCredits) {
+  creators("Boss", "letmein");
+  login("boss", "letmein", "7 KEY ESCAPE\n", 12);
+  ASSERT_TRUE(runner->ended());
+  EXPECT_TRUE(fs::is_empty(root / "data/settings"));
+}
+
 TEST_F(Login, ACreatorNameWithAWrongPasswordDoesNothing) {
   creators("Boss", "letmein");
   TForm1& f = login("boss", "letmeout");
