@@ -37,6 +37,11 @@ TForm1::TForm1() {
   Timer.needsactive = true;
   Timer.Enabled = true;  // the form stores it enabled; FormCreate turns it off
   layouteditboxes();
+  UserEdit.OnKeyDown = [this](int key) { UserEditKeyPress(key); };
+  PasswordEdit.OnKeyDown = [this](int key) { PasswordEditKeyPress(key); };
 }
 
-TForm1::~TForm1() { freeships(*this); }
+TForm1::~TForm1() {
+  UserEdit.OnKeyDown = PasswordEdit.OnKeyDown = nullptr;
+  freeships(*this);
+}

@@ -10,6 +10,7 @@
 #include "battle/battlestate.h"
 #include "battle/commandlanguage.h"
 #include "battle/commandstate.h"
+#include "battle/framerate.h"
 #include "battle/mapobjects.h"
 #include "battle/scriptstate.h"
 #include "battle/shiparray.h"
@@ -51,6 +52,7 @@ struct TForm1 : PictureLists,
                 FighterLaunchState {
   app::TDXTimer menutimer;  // the front end, every 33 ms
   app::TDXTimer Timer;      // the battle, every 33 ms
+  FrameRateMeter framerate;  // of Timer, shown to creator account 1
 
   TForm1();
   ~TForm1();
@@ -155,6 +157,17 @@ struct TForm1 : PictureLists,
   bool loginscreen();
   void prekreslilogin();
   void loginrequest();
+  // The login's steps (frontend/login.cpp).
+  void UserEditKeyPress(int key);
+  void PasswordEditKeyPress(int key);
+  const CreatorAccounts& creatoraccounts();
+  void loginstatus(int y, const std::string& text, const char* sound, int ms);
+  void accessdenied();
+  bool profilelogin(const std::string& profile);
+  void creatorlogin(int account);
+  void newprofile(const std::string& user);
+  void loadplayer(const std::string& user);
+  void grantlogin(const std::string& user);
   void editorscreen();
   void editorframe();
   void drawfleetmap();

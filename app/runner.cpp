@@ -172,7 +172,7 @@ FleetState filefleets(const RunnerOptions& o, bool& untargeted) {
 // What a login would have read from the player's files, or a new player's
 // settings for a battle played by nobody.
 void loginas(TForm1& form, const RunnerOptions& o) {
-  UserEdit.Text = o.user;
+  UserEdit.Text = form.playername = o.user;
   if (o.user.empty()) {
     form.soundslevel = o.soundslevel;
     form.effectslevel = o.effectslevel;

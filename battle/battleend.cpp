@@ -6,7 +6,6 @@
 
 #include "app/form.h"
 #include "battle/lod.h"
-#include "platform/editbox.h"
 #include "platform/fileerror.h"
 #include "platform/files.h"
 #include "platform/gamemath.h"
@@ -186,7 +185,7 @@ void writeorreport(Write write) {
 
 void TForm1::missionexit() {
   battlepage();
-  const std::string& user = UserEdit.Text;
+  const std::string& user = playername;
   bool prestigechanges = (noenemyships == 1 && noenemyfighters == 1) || (noplayerships == 1 && noplayerfighters == 1) ||
                          enemyescaped == 1 || playerescaped == 1;
   int32_t award = Round(prestigetotal / 4.0);

@@ -5,6 +5,7 @@
 #include "app/form.h"
 #include "battle/framedraw.h"
 #include "battle/lod.h"
+#include "frontend/creators.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
 
@@ -127,5 +128,6 @@ void TForm1::panelframe(Tlod& p) {
   if (hudmode != 3) spritedraw(imageitem(ImageListWireframes, 0), panelx + 165, panely + 32, 0);
 }
 
-// Not built yet: the frame rate that a creator account sees during a battle.
-void TForm1::creatorframerate() {}
+void TForm1::creatorframerate() {
+  if (creatorindex(creatoraccounts(), playername) == 0) canvastextout(10, 20, std::to_string(framerate.rate));
+}

@@ -213,6 +213,7 @@ void TForm1::runningtick() {
 void TForm1::TimerTimer() {
   if (!app::drawready()) return;
   if (lodecount < 1 || !lode[1]) return;  // no battle to run
+  framerate.frame(app::nowms());
   surfacefill(0);
   playercommands(*lode[1]);
   if (frozen == 1)

@@ -1,19 +1,24 @@
 #include "frontend/creators.h"
 
 #include "platform/cp1250.h"
+#include "platform/fileerror.h"
+#include "platform/files.h"
 
-namespace {
-
-std::string folded(const std::string& text) {
-  std::string out = text;
-  for (char& c : out) c = static_cast<char>(cp1250lower(static_cast<uint8_t>(c)));
-  return out;
+CreatorAccounts readcreators(files::TextReader& file) {
+  CreatorAccounts c;
+  for (CreatorAccount& a : c.account) {
+    a.name = file.readline();
+    if (!files::isplainname(a.name)) throw FileError(file.filename(), file.linenumber(), "not a user name");
+    a.passwordhash = file.readline();
+    if (a.passwordhash.empty()) throw FileError(file.filename(), file.linenumber(), "no password hash");
+  }
+  c.loaded = true;
+  return c;
 }
 
-}  // namespace
-
-bool iscreatorname(const std::string& user) {
-  for (const char* name : placeholdercreatornames)
-    if (folded(user) == folded(name)) return true;
-  return false;
+int creatorindex(const CreatorAccounts& creators, const std::string& user) {
+  if (user.empty()) return -1;
+  for (int k = 0; k < 2; ++k)
+    if (!creators.account[k].name.empty() && cp1250upper(user) == cp1250upper(creators.account[k].name)) return k;
+  return -1;
 }

@@ -1,9 +1,30 @@
 #pragma once
-// The two creator accounts' user names. A placeholder list until the login
-// reads them from its settings; compared without regard to case.
+// The two creator accounts: user names and password hashes are settings, read
+// from data\game\creators.dat. User names compare without regard to case.
 #include <string>
 
-inline const char* const placeholdercreatornames[2] = {"creator", "tester"};
+namespace files {
+class TextReader;
+}
 
-// True when the user name is one of the creator accounts'.
-bool iscreatorname(const std::string& user);
+constexpr const char* creatorsfile = "\\data\\game\\creators.dat";
+
+struct CreatorAccount {
+  std::string name;          // empty: no such account
+  std::string passwordhash;  // as a new profile stores its password
+};
+
+struct CreatorAccounts {
+  bool loaded = false;
+  CreatorAccount account[2];
+};
+
+// Four lines: account 1's name and hash, then account 2's. A name that is no
+// plain file name, or a missing hash, raises FileError naming the line.
+CreatorAccounts readcreators(files::TextReader& file);
+
+// The account (0 or 1) whose name the user name is, else -1.
+int creatorindex(const CreatorAccounts& creators, const std::string& user);
+inline bool iscreatorname(const CreatorAccounts& creators, const std::string& user) {
+  return creatorindex(creators, user) >= 0;
+}

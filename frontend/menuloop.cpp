@@ -15,13 +15,6 @@
 
 namespace {
 
-// The login plays its sounds at full volume whatever the sound level.
-void loginsound(const char* name) {
-  int item = soundfind(name);
-  soundvolume(item, 0);
-  soundplay(item);
-}
-
 // Hit boxes of the front end exclude their edges.
 bool inside(int v, int low, int high) { return low < v && v < high; }
 
@@ -65,9 +58,6 @@ void TForm1::prekreslilogin() {
   for (int i = 0; i < 4; ++i) spritedraw(imageitem(ImageListLogin, i), at[i][0], at[i][1], 0);
   pageflip();
 }
-
-// Not built yet: the profile check, the creator accounts and new profiles.
-void TForm1::loginrequest() {}
 
 void TForm1::editorscreen() {
   surfacecanvas().Pen.Width = 1;

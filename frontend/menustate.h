@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frontend/creators.h"
+
 constexpr int folderlistmax = 50;
 
 struct MenuState {
@@ -12,6 +14,7 @@ struct MenuState {
   // Set by a creator account's login: only then do the credits remove that
   // account's per-user files.
   uint8_t creatorloggedin = 0;
+  CreatorAccounts creators;  // read at their first use
   // The menu build after a start that failed keeps the values from before
   // START: the start had not yet written prestigetemp.dat.
   uint8_t startfailed = 0;

@@ -31,8 +31,8 @@ void writeprestigefile(const std::string& path, int32_t value, int32_t line3, in
 // Without a logged-in player (the headless runner) there are no files: the
 // values stay as they are.
 void TForm1::readprestigetemp() {
-  if (UserEdit.Text.empty()) return;
-  files::TextReader f(playerfile(UserEdit.Text, "prestigetemp.dat"));
+  if (playername.empty()) return;
+  files::TextReader f(playerfile(playername, "prestigetemp.dat"));
   readprestigetemp(f);
 }
 
@@ -45,10 +45,10 @@ void TForm1::readprestigetemp(files::TextReader& f) {
 }
 
 void TForm1::writeprestigetemp() {
-  if (UserEdit.Text.empty()) return;
+  if (playername.empty()) return;
   prestigecheck = checkvalue(prestige);
   enemyratingcheck = checkvalue(enemyrating);
-  writeprestigefile(playerfile(UserEdit.Text, "prestigetemp.dat"), prestige, enemyrating, enemyratingcheck);
+  writeprestigefile(playerfile(playername, "prestigetemp.dat"), prestige, enemyrating, enemyratingcheck);
 }
 
 void TForm1::readprestige(files::TextReader& f) {
@@ -60,8 +60,8 @@ void TForm1::readprestige(files::TextReader& f) {
 }
 
 void TForm1::readsettings() {
-  if (UserEdit.Text.empty()) return;
-  files::TextReader f(playerfile(UserEdit.Text, "settings.dat"));
+  if (playername.empty()) return;
+  files::TextReader f(playerfile(playername, "settings.dat"));
   readsettings(f);
 }
 
@@ -71,7 +71,7 @@ void TForm1::readsettings(files::TextReader& f) {
 }
 
 void TForm1::writesettings() {
-  files::TextWriter w(playerfile(UserEdit.Text, "settings.dat"));
+  files::TextWriter w(playerfile(playername, "settings.dat"));
   w.writeint(soundslevel);
   w.writeint(effectslevel);
   w.commit();
@@ -90,7 +90,7 @@ void TForm1::readstats(files::TextReader& f) {
 }
 
 void TForm1::writestats() {
-  files::TextWriter w(playerfile(UserEdit.Text, "stats.dat"));
+  files::TextWriter w(playerfile(playername, "stats.dat"));
   for (int k = 1; k <= 4; ++k) {
     w.writeint(statsum[k]);
     w.writeint(statcount[k]);

@@ -10,6 +10,9 @@ constexpr uint8_t newplayersoundslevel = 1;
 constexpr uint8_t newplayereffectslevel = 2;
 
 struct PlayerState {
+  // The logged-in player as the files are named, whatever the letter case the
+  // name was typed in: every per-player file is found by it. Empty: nobody.
+  std::string playername;
   int32_t prestige = 0;  // spendable
   int32_t prestigecheck = 0;
   int32_t enemyrating = 0;

@@ -215,9 +215,9 @@ bool TForm1::creditsscreen() {
     input::inputupdate();
     if (top < -1100 || skipkey()) break;
   }
-  if (creatorloggedin == 1 && iscreatorname(UserEdit.Text))
+  if (creatorloggedin == 1 && iscreatorname(creatoraccounts(), playername))
     for (const char* file : {"prestige.dat", "prestigetemp.dat", "settings.dat", "stats.dat"})
-      files::deletefile(playerfile(UserEdit.Text, file));
+      files::deletefile(playerfile(playername, file));
   app::terminate();
   return true;
 }

@@ -99,3 +99,23 @@ uint8_t cp1250lower(uint8_t b) {
     default: return b;
   }
 }
+
+uint8_t cp1250upper(uint8_t b) {
+  if (b >= 'a' && b <= 'z') return b - 32;
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return b - 32;
+  switch (b) {
+    case 0x9A: case 0x9C: case 0x9D: case 0x9E: case 0x9F: return b - 16;
+    case 0xB3: return 0xA3;
+    case 0xB9: return 0xA5;
+    case 0xBA: return 0xAA;
+    case 0xBF: return 0xAF;
+    case 0xBE: return 0xBC;
+    default: return b;
+  }
+}
+
+std::string cp1250upper(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) c = static_cast<char>(cp1250upper(static_cast<uint8_t>(c)));
+  return out;
+}

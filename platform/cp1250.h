@@ -12,3 +12,6 @@ std::string cp1250toutf8(const std::string& text);
 std::string utf8tocp1250(const std::string& text);
 // Lower case of a letter, the accented ones included; other bytes unchanged.
 uint8_t cp1250lower(uint8_t byte);
+// Upper case, the inverse of cp1250lower.
+uint8_t cp1250upper(uint8_t byte);
+std::string cp1250upper(const std::string& text);

@@ -253,16 +253,29 @@ bool syncfolder(const fs::path& folder) {
 
 bool istempname(const std::string& name) { return temppid(name) != 0; }
 
-void replacefile(const fs::path& target, std::string_view bytes, const std::string& name) {
+namespace {
+
+// The bytes in a temporary file beside the target, on the disk, so a crash
+// leaves the old file or the new one, never a torn one.
+fs::path writetemp(const fs::path& target, std::string_view bytes, const std::string& name) {
   fs::path temp = target;
   temp += tempmark + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw FileError(name, 0, "cannot write the file");
-  // On the disk before the rename, so a crash leaves the old file or the new
-  // one, never a torn one.
   bool ok = writeall(fd, bytes) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+  if (!ok) {
+    ::unlink(temp.c_str());
+    throw FileError(name, 0, "cannot write the file");
+  }
+  return temp;
+}
+
+}  // namespace
+
+void replacefile(const fs::path& target, std::string_view bytes, const std::string& name) {
+  fs::path temp = writetemp(target, bytes, name);
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     throw FileError(name, 0, "cannot write the file");
   }
@@ -292,7 +305,22 @@ void TextWriter::writeline(const std::string& line) {
   text_ += "\r\n";
 }
 
+void createfile(const std::string& relative, std::string_view bytes) {
+  fs::path target = resolve(relative);
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(target, ec))) throw FileError(relative, 0, "the file exists already");
+  fs::path temp = writetemp(target, bytes, relative);
+  // A link, unlike a rename, never replaces a file that appeared meanwhile.
+  int linked = ::link(temp.c_str(), target.c_str());
+  int error = errno;
+  ::unlink(temp.c_str());
+  if (linked != 0) throw FileError(relative, 0, error == EEXIST ? "the file exists already" : "cannot write the file");
+  if (!syncfolder(target.parent_path())) throw FileError(relative, 0, "cannot write the file");
+}
+
 void TextWriter::commit() { replacefile(resolve(name_), text_, name_); }
+
+void TextWriter::create() { createfile(name_, text_); }
 
 void writebinaryfile(const fs::path& path, std::string_view bytes) { replacefile(path, bytes, path.string()); }
 

@@ -70,6 +70,9 @@ class TextReader {
 // the disk, are renamed over the target, and the folder is synced. Any failed
 // step throws FileError naming `name`; before the rename the old file stays whole.
 void replacefile(const std::filesystem::path& target, std::string_view bytes, const std::string& name);
+// Creates a file that does not exist yet in any letter case, whole or not at
+// all; an existing one stays untouched and throws FileError, as any fault does.
+void createfile(const std::string& relative, std::string_view bytes);
 // True for the name of such a temporary file; folder scans never list them.
 bool istempname(const std::string& name);
 // Removes the temporary files that writes killed midway left in a folder (not
@@ -84,6 +87,7 @@ class TextWriter {
   void writeline(const std::string& line);
   void writeint(long long v) { writeline(std::to_string(v)); }
   void commit();  // throws FileError
+  void create();  // as createfile: only where no file is yet
 
  private:
   std::string name_;

@@ -146,13 +146,12 @@ using PlayerFolder = TempFolder;
 
 TEST_F(PlayerFolder, SettingsAreWrittenSoundLevelFirst) {
   std::filesystem::create_directories(root / "data/settings");
-  UserEdit.Text = "ann";
   TForm1 form;
+  form.playername = "ann";
   form.soundslevel = 3;
   form.effectslevel = 1;
   form.writesettings();
   EXPECT_EQ(get("data/settings/annsettings.dat"), "3\r\n1\r\n");
-  UserEdit.Text.clear();
 }
 
 TEST(PlayerFiles, AShortStatsFileReadsTheRestAsZero) {

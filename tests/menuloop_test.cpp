@@ -266,6 +266,7 @@ TEST_P(CreditsEnd, DeletesTheCreatorFilesOnlyAfterACreatorLogin) {
   for (const char* file : files) put(std::string("data/settings/") + c.lastuser + file, "1\r\n");
   start();
   runner->form().creatorloggedin = c.creatorloggedin;
+  runner->form().playername = c.lastuser;  // as the login leaves it
   playto(KeyScript::parse("1 KEY SPACE\n2 KEY ESCAPE\n3 KEY SPACE\n"), 10);
   ASSERT_TRUE(runner->ended());
   for (const char* file : files)
@@ -512,6 +513,7 @@ TEST_P(FailedStart, KeepsThePlayersPrestigeAndFreesWhatItLoaded) {
   UserEdit.Text = "pilot";
   ineditor({0}, {41});
   TForm1& f = runner->form();
+  f.playername = "pilot";
   f.prestige = 3456;
   f.enemyrating = 789;
   testing::internal::CaptureStderr();

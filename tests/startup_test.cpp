@@ -252,7 +252,7 @@ TEST_F(StartUp, ARebuildAfterABattleAppendsNothingTwiceAndFreesTheBattle) {
   int before = tlodlive();
   form.firstload = 0;  // the login cleared it
   form.menustate = 3;
-  UserEdit.Text = "ann";
+  form.playername = "ann";
   put("data/settings/annprestigetemp.dat", "500\r\n" + std::to_string(checkvalue(500)) + "\r\n7\r\n0\r\n");
   put("data/settings/annsettings.dat", "3\r\n2\r\n");
   form.predspustmenutimer(1);

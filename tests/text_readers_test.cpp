@@ -71,6 +71,7 @@ TEST_F(TextReaders, FromMemoryAsFromTheFile) {
     put(c.path, c.bytes);
     TForm1 fromfile, frommemory;
     UserEdit.Text = "Ann";  // the user box is one for the whole program
+    fromfile.playername = "Ann";
     c.fromfile(fromfile);
     EXPECT_EQ(c.fields(fromfile), c.expected) << c.row;
     UserEdit.Text = "Ann";

@@ -5,6 +5,7 @@ packages=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libjpeg62-turbo-dev
   libcairo2-dev
+  libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )

@@ -1,0 +1,289 @@
+// The login screen through the whole-program runner: names refused, new
+// profiles, both password forms, the creator accounts, and existing players'
+// files kept when the list misses their profile.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frontend/profiles.h"
+#include "platform/app.h"
+#include "platform/editbox.h"
+#include "platform/sound.h"
+#include "programfixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint64_t tickms = 33;
+// The pauses of one request: the status rows and the final wait.
+constexpr uint64_t passwordpauses = 800 + 800 + 2000, newprofilepauses = 800 + 800 + 800 + 2000;
+
+std::string lines(const std::vector<std::string>& l) {
+  std::string out;
+  for (const std::string& s : l) out += s + "\r\n";
+  return out;
+}
+std::string prestigelines(int32_t v) { return lines({std::to_string(v), std::to_string(checkvalue(v)), "0", "0"}); }
+std::string zerolines(int n) { return lines(std::vector<std::string>(n, "0")); }
+
+std::string formacodes(const std::string& password) {
+  std::vector<std::string> l;
+  for (unsigned char c : password) l.push_back(std::to_string(passwordcode(c)));
+  return lines(l);
+}
+
+// Every file below a folder with its bytes.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> all;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    all[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return all;
+}
+
+class Login : public ProgramFixture {
+ protected:
+  uint64_t spent = 0;  // virtual time of the tick with the request
+
+  void TearDown() override {
+    UserEdit.Text.clear();
+    PasswordEdit.Text.clear();
+    editfocus(nullptr);
+    ProgramFixture::TearDown();
+  }
+
+  // An existing player: the profile and the four per-user files.
+  void player(const std::string& name, const std::string& passwordlines, int32_t prestige = 30000) {
+    put("data/profiles/" + name + ".dat", name + "\r\n" + passwordlines);
+    put("data/settings/" + name + "prestige.dat", prestigelines(prestige));
+    put("data/settings/" + name + "prestigetemp.dat", zerolines(4));
+    put("data/settings/" + name + "settings.dat", "3\r\n1\r\n");
+    put("data/settings/" + name + "stats.dat", zerolines(13));
+  }
+
+  // The creator accounts as this test sets them.
+  void creators(const std::string& first, const std::string& firstpassword) {
+    hide("data/game/creators.dat");
+    put("data/game/creators.dat",
+        lines({first, hashpassword(firstpassword), "Second", hashpassword("other")}));
+  }
+
+  // Skips the splash, types both boxes and sends RETURN at tick 6, then runs
+  // the extra script lines to the tick given.
+  TForm1& login(const std::string& user, const std::string& password, const std::string& extra = "", int to = 6) {
+    std::string script = "1 KEY SPACE\n2 CLICK 345 340\n";
+    if (!user.empty()) script += "3 TYPE " + user + "\n";
+    script += "4 CLICK 345 420\n";
+    if (!password.empty()) script += "5 TYPE " + password + "\n";
+    script += "6 KEY RETURN\n" + extra;
+    KeyScript keys = KeyScript::parse(script);
+    start();
+    PasswordEdit.Text.clear();  // the boxes are the program's, kept from an earlier run
+    if (!fs::exists(root / "data/profiles/last.dt")) UserEdit.Text.clear();
+    playto(keys, 5);
+    uint64_t from = app::nowms();
+    playto(keys, to);
+    spent = app::nowms() - from;
+    return runner->form();
+  }
+
+  void expectnobody(const TForm1& f) {
+    EXPECT_EQ(f.menustate, 2);
+    EXPECT_EQ(f.playername, "");
+    EXPECT_EQ(f.creatorloggedin, 0);
+  }
+};
+
+TEST_F(Login, ANameThatIsNoPlainFileNameWritesNothing) {
+  for (const char* name : {"", "a/b", "..", ".", "a\\b", "c:d"}) {
+    SCOPED_TRACE(name);
+    TForm1& f = login(name, "pw");
+    expectnobody(f);
+    EXPECT_EQ(spent, tickms) << "no status row, no pause";
+    EXPECT_GT(soundplaying(soundfind("notavailable")), 0);
+    EXPECT_TRUE(fs::is_empty(root / "data/profiles"));
+    EXPECT_TRUE(fs::is_empty(root / "data/settings"));
+  }
+}
+
+TEST_F(Login, ANewUserGetsAProfileTheStartingFilesAndLastDt) {
+  TForm1& f = login("Zed", "Secret");
+  EXPECT_EQ(f.menustate, 3);
+  EXPECT_EQ(f.playername, "Zed");
+  EXPECT_EQ(spent, newprofilepauses + tickms);
+  files::TextReader profile("data\\profiles\\Zed.dat");
+  EXPECT_EQ(profile.readline(), "Zed");
+  std::string hash = profile.readline();
+  EXPECT_TRUE(profile.eof());
+  EXPECT_EQ(hash.find_first_not_of("-0123456789 "), 0u) << "line 2 must not read as a code line";
+  EXPECT_TRUE(verifypassword(hash, "secret")) << "the box keeps lower case only";
+  EXPECT_FALSE(verifypassword(hash, "Secret"));
+  EXPECT_EQ(get("data/settings/Zedprestige.dat"), prestigelines(12000));
+  EXPECT_EQ(get("data/settings/Zedprestigetemp.dat"), zerolines(4));
+  EXPECT_EQ(get("data/settings/Zedsettings.dat"), "1\r\n2\r\n");
+  EXPECT_EQ(get("data/settings/Zedstats.dat"), zerolines(13));
+  EXPECT_EQ(get("data/profiles/last.dt"), "Zed\r\n");
+  EXPECT_EQ(f.prestige, 12000);
+  EXPECT_EQ(f.rankprestige, 12000);
+  EXPECT_EQ(f.soundslevel, 1);
+  EXPECT_EQ(f.effectslevel, 2);
+  EXPECT_EQ(f.ImageListLogin.count(), 0);
+}
+
+TEST_F(Login, ANewProfileWhoseFilesCannotBeWrittenIsRemoved) {
+  fs::create_directories(root / "data/settings/Zedstats.dat");  // a folder where the file goes
+  testing::internal::CaptureStderr();
+  TForm1& f = login("Zed", "pw");
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  expectnobody(f);
+  EXPECT_FALSE(fs::exists(root / "data/profiles/Zed.dat"));
+  EXPECT_FALSE(fs::exists(root / "data/profiles/last.dt"));
+  EXPECT_EQ(f.ImageListLogin.count(), 4);
+}
+
+struct PasswordCase {
+  const char* name;
+  std::string stored;  // the profile's lines after the name
+  const char* typed;
+  bool granted;
+};
+std::ostream& operator<<(std::ostream& os, const PasswordCase& c) { return os << c.name; }
+
+class Passwords : public Login, public ::testing::WithParamInterface<PasswordCase> {};
+
+TEST_P(Passwords, LetInOnlyTheStoredPassword) {
+  const PasswordCase& c = GetParam();
+  player("Ann", c.stored);
+  put("data/settings/ANNstats.dat", "decoy of another letter case\r\n");
+  const auto before = snapshot(root / "data/settings");
+  TForm1& f = login("aNN", c.typed);
+  EXPECT_EQ(spent, passwordpauses + tickms);
+  EXPECT_EQ(snapshot(root / "data/settings"), before);
+  if (c.granted) {
+    EXPECT_EQ(f.menustate, 3);
+    EXPECT_EQ(f.playername, "Ann") << "the profile's own name, not the one typed";
+    EXPECT_EQ(f.rankprestige, 30000);
+    EXPECT_EQ(f.soundslevel, 3);
+    EXPECT_EQ(get("data/profiles/last.dt"), "Ann\r\n1\r\n");
+  } else {
+    expectnobody(f);
+    EXPECT_FALSE(fs::exists(root / "data/profiles/last.dt"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Passwords,
+    ::testing::Values(PasswordCase{"OneCodeLineRight", formacodes("x"), "x", true},
+                      PasswordCase{"OneCodeLineRefusesEmpty", formacodes("x"), "", false},
+                      PasswordCase{"CodeLinesRight", formacodes("k9 z"), "k9 z", true},
+                      PasswordCase{"CodeLinesWrongOrder", formacodes("k9 z"), "9k z", false},
+                      PasswordCase{"EmptyLineRefusesAChar", "\r\n", "a", false},
+                      PasswordCase{"EmptyLineEmpty", "\r\n", "", true},
+                      PasswordCase{"NoLineEmpty", "", "", true},
+                      PasswordCase{"HashRight", lines({hashpassword("secret")}), "SeCret", true},
+                      PasswordCase{"HashWrong", lines({hashpassword("secret")}), "secre", false},
+                      PasswordCase{"HashRefusesEmpty", lines({hashpassword("secret")}), "", false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Login, RefusesAProfileOfMoreCodeLinesThanAPasswordHolds) {
+  player("Ann", formacodes(std::string(passwordcodesmax + 1, 'a')));
+  testing::internal::CaptureStderr();
+  TForm1& f = login("Ann", "a");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("password"), std::string::npos);
+  expectnobody(f);
+}
+
+TEST_F(Login, ReturnHeldAfterAWrongPasswordAsksAgainNextTick) {
+  player("Ann", formacodes("x"));
+  TForm1& f = login("Ann", "y", "7 RETURN\n", 7);
+  EXPECT_EQ(spent, 2 * (passwordpauses + tickms));
+  expectnobody(f);
+}
+
+TEST_F(Login, ACreatorGetsFreshFilesAndNoProfile) {
+  creators("Boss", "letmein");
+  put("data/settings/Bossprestige.dat", prestigelines(7));
+  put("data/settings/Bossstats.dat", zerolines(12) + "5\r\n");
+  TForm1& f = login("bOSS", "letmein");
+  EXPECT_EQ(spent, newprofilepauses + tickms);
+  EXPECT_EQ(f.menustate, 3);
+  EXPECT_EQ(f.creatorloggedin, 1);
+  EXPECT_EQ(f.playername, "Boss");
+  EXPECT_EQ(f.rankprestige, 8000000);
+  EXPECT_EQ(get("data/settings/Bossprestige.dat"), prestigelines(8000000));
+  EXPECT_EQ(get("data/settings/Bossprestigetemp.dat"), zerolines(4));
+  EXPECT_EQ(get("data/settings/Bosssettings.dat"), "1\r\n1\r\n");
+  EXPECT_EQ(get("data/settings/Bossstats.dat"), zerolines(13));
+  EXPECT_TRUE(fs::is_empty(root / "data/profiles"));
+}
+
+TEST_F(Login, ACreatorsFilesGoWhenTheProgramEndsThroughTheCredits) {
+  creators("Boss", "letmein");
+  login("boss", "letmein", "7 KEY ESCAPE\n", 12);
+  ASSERT_TRUE(runner->ended());
+  EXPECT_TRUE(fs::is_empty(root / "data/settings"));
+}
+
+TEST_F(Login, ACreatorNameWithAWrongPasswordDoesNothing) {
+  creators("Boss", "letmein");
+  TForm1& f = login("boss", "letmeout");
+  EXPECT_EQ(spent, tickms);
+  expectnobody(f);
+  EXPECT_TRUE(fs::is_empty(root / "data/profiles"));
+  EXPECT_TRUE(fs::is_empty(root / "data/settings"));
+}
+
+// Profiles the list misses: a name over 16 characters, a full list, a file
+// over 50000 bytes. Their player is still asked for the password, and a
+// wrong one leaves every file as it was.
+struct Unlisted {
+  const char* name;
+  std::string user;
+  int others;        // profiles listed before it
+  size_t namebytes;  // line 1 padded to this size
+};
+std::ostream& operator<<(std::ostream& os, const Unlisted& c) { return os << c.name; }
+
+class UnlistedProfile : public Login, public ::testing::WithParamInterface<Unlisted> {};
+
+TEST_P(UnlistedProfile, IsNeverOverwritten) {
+  const Unlisted& c = GetParam();
+  for (int i = 0; i < c.others; ++i) put("data/profiles/a" + std::to_string(100 + i) + ".dat", "a\r\n\r\n");
+  player(c.user, formacodes("x"));
+  if (c.namebytes) put("data/profiles/" + c.user + ".dat", std::string(c.namebytes, 'n') + "\r\n" + formacodes("x"));
+  const auto settings = snapshot(root / "data/settings");
+  const auto profiles = snapshot(root / "data/profiles");
+  TForm1& wrong = login(c.user, "y");
+  expectnobody(wrong);
+  EXPECT_EQ(snapshot(root / "data/settings"), settings);
+  EXPECT_EQ(snapshot(root / "data/profiles"), profiles);
+  TForm1& right = login(c.user, "x");
+  EXPECT_EQ(right.menustate, 3);
+  EXPECT_EQ(right.playername, c.user);
+  EXPECT_EQ(right.rankprestige, 30000);
+  EXPECT_EQ(snapshot(root / "data/settings"), settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnlistedProfile,
+                         ::testing::Values(Unlisted{"LongName", "Seventeen_letters", 0, 0},
+                                           Unlisted{"TwentyLetterName", "Twenty_letters_exact", 0, 0},
+                                           Unlisted{"FullList", "zed", folderlistmax, 0},
+                                           Unlisted{"LargeFile", "zed", 0, 50001}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Login, EveryKeyInTheBoxesBeeps) {
+  start();
+  const int beep = soundfind("beep");
+  playto(KeyScript::parse("1 KEY SPACE\n2 CLICK 345 340\n3 KEY A\n"), 2);
+  ASSERT_EQ(soundplaying(beep), 0);
+  playto(KeyScript::parse("1 KEY SPACE\n2 CLICK 345 340\n3 KEY A\n"), 3);
+  EXPECT_EQ(soundplaying(beep), 1);
+}
+
+}  // namespace
