@@ -79,13 +79,19 @@ void TForm1::editorscreen() {
   soundstop(soundfind("tractor"));
   stasis1 = stasis2 = 0;
   surfacefill(0);
-  editorframe();
-  if (inside(mousex, 1, 128) && inside(mousey, 494, 512)) spritedraw(imageitem(ImageListPomObr, 28), 1, 494, 0);
-  input::inputupdate();
-  exitbutton();
-  drawfleetmap();
-  pageflip();
-  startbutton();
+  try {
+    editorframe();
+    if (inside(mousex, 1, 128) && inside(mousey, 494, 512)) spritedraw(imageitem(ImageListPomObr, 28), 1, 494, 0);
+    input::inputupdate();
+    exitbutton();
+    drawfleetmap();
+    pageflip();
+    startbutton();
+  } catch (const FileError& e) {
+    // The error ends the tick, but the click that caused it is spent: kept,
+    // it would repeat the failing read or write every tick.
+    reporterror(e);
+  }
   mouseleft = mouseright = 0;
   mousewheel = 0;
 }
