@@ -87,21 +87,16 @@ void TForm1::editorscreen() {
     drawfleetmap();
     pageflip();
     startbutton();
+    editorerror.clear();
   } catch (const FileError& e) {
     // The error ends the tick, but the click that caused it is spent: kept,
     // it would repeat the failing read or write every tick.
-    reporterror(e);
+    if (editorerror != e.what()) reporterror(e);
+    editorerror = e.what();
   }
   mouseleft = mouseright = 0;
   mousewheel = 0;
 }
-
-// Not built yet: the editor's frame, rank, battle files, emblems, carousel,
-// text panel, statistics, map tools and settings buttons.
-void TForm1::editorframe() {}
-
-// Not built yet: the fleet map with its target lines.
-void TForm1::drawfleetmap() {}
 
 void TForm1::exitbutton() {
   bool escape = input::inputstate(input::keycancel);

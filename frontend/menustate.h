@@ -34,6 +34,9 @@ struct MenuState {
   // battle its statistics page.
   std::string textlines[61];
   int32_t textcount = 0;
+  // The error the editor last reported, until a tick runs through: a file
+  // that stays missing is reported once, not every tick.
+  std::string editorerror;
   // Mouse latches of the menus.
   int32_t mousex = 0, mousey = 0;
   uint8_t mouseleft = 0, mouseright = 0;
