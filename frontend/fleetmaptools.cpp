@@ -48,6 +48,7 @@ void TForm1::resetmap() {
   fleetcount[1] = fleetcount[2] = 0;
   shipsonmap = 0;
   std::fill(std::begin(fleettargets), std::end(fleettargets), 0);
+  targetingship = 0;
   panelclear(textcount);
   textcount = 1;
   textlines[1] = utf8tocp1250("Vložte lodě na mapu");
@@ -170,6 +171,9 @@ void TForm1::removeship(int side, int j) {
   if (side == 1) fleettargets[n] = 0;
   --fleetcount[side];
   --shipsonmap;
+  // The ship waiting for its target moves with its fleet, or goes with it.
+  if (side == 1 && targetingship == j) targetingship = 0;
+  if (side == 1 && targetingship > j) --targetingship;
   if (side == 2)
     for (int i = 1; i <= 9; ++i) {
       if (fleettargets[i] == j) fleettargets[i] = 0;
@@ -181,7 +185,7 @@ void TForm1::picktarget(int side, int j) {
   if (side == 1) {
     targetingship = j;
     fleettargets[j] = 0;
-  } else if (targetingship > 0 && targetingship <= 9) {
+  } else if (targetingship > 0 && targetingship <= fleetcount[1]) {
     fleettargets[targetingship] = static_cast<uint8_t>(j);
     targetingship = 0;
   }

@@ -360,6 +360,26 @@ TEST_F(Editor, TheTargetToolDrawsAYellowLineUntilAnEnemyIsPicked) {
   EXPECT_EQ(form().targetingship, 0);
 }
 
+TEST_F(Editor, TheShipWaitingForItsTargetMovesWithItsFleet) {
+  ineditor({0, 1, 2}, {41, 42}, {1, 1, 1});
+  tick();
+  click(targettool);
+  click(mapship(1, 3));
+  click(removetool);
+  click(mapship(1, 1));
+  click(targettool);
+  click(mapship(2, 2));
+  EXPECT_EQ(fleet(1), (std::vector<int>{1, 2}));
+  EXPECT_EQ(targets(), (std::vector<int>{1, 2}));  // the ship picked, now second, took the enemy
+  click(mapship(1, 1));
+  click(removetool);
+  click(mapship(1, 1));  // the picked ship leaves the map: nothing waits
+  click(targettool);
+  click(mapship(2, 1));
+  EXPECT_EQ(fleet(1), (std::vector<int>{2}));
+  EXPECT_EQ(targets(), (std::vector<int>{2}));
+}
+
 struct Setting {
   const char* name;
   Point button;
