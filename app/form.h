@@ -148,6 +148,12 @@ struct TForm1 : PictureLists,
   void readstats(files::TextReader& file);
   void writestats();
   void readlastuser(files::TextReader& file);  // last.dt: the last user and the credits order
+  // The editor's reads of the logged-in player's files: RESET takes
+  // prestige.dat as a login does; STATS takes its career prestige (a negative
+  // one kept) and stats.dat. Without a user they leave the values as they are.
+  void rereadprestige();
+  void readrankprestige();
+  void readstats();
 
   // Front end (frontend/menuloop.cpp): the menu tick and its states, each
   // false when the display cannot be drawn (the tick ends there). The splash
@@ -171,6 +177,29 @@ struct TForm1 : PictureLists,
   void editorscreen();
   void editorframe();
   void drawfleetmap();
+  // The editor's pieces (frontend/editor.cpp, frontend/carousel.cpp,
+  // frontend/textpanel.cpp), in the order of the tick.
+  void editorpieces();
+  void editorrank();
+  void savebattle();
+  void selectbattle();
+  void loadbattle();
+  void emblems();
+  void textpanel();
+  void statsrankline();
+  void carousel();
+  void settingsbuttons();
+  void statspage();
+  void panelclear(int32_t last);
+  void panelstatus(const std::string& line1, const std::string& line2 = {});
+  void readfactiontext(int faction);
+  void readlodtext(int32_t typlode, int32_t price);
+  // The fleet map's tools and the map itself (frontend/fleetmaptools.cpp).
+  void maptools();
+  void resetmap();
+  void placeship(int side);
+  void removeship(int side, int j);
+  void picktarget(int side, int j);
   void exitbutton();
   void startbutton();
   void failedstart(const FleetState& fleets, int32_t oldprestige, int32_t oldenemyrating);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+bool isbasetype(int32_t t) { return t == 4 || t == 19 || t == 34 || t == 48 || t == 60; }
+
 void autotarget(FleetState& f) {
   if (f.fleetcount[2] < f.autotargetnext) f.autotargetnext = 1;
   int k = f.autotargetnext;

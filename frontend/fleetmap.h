@@ -9,8 +9,13 @@ struct FleetState {
   int32_t fleettypes[3][10] = {};  // [side][ship]
   uint8_t fleettargets[10] = {};  // player ship i: 1-based enemy number, 0 none
   int32_t autotargetnext = 0;
+  uint8_t basechosen = 0;  // a base is on the map, on either side
+  int32_t fleetcost = 0;   // prestige paid for the player's fleet
   std::string nazevbitvy;  // the battle file the fleets came from, or empty
 };
+
+// The map holds at most one of these, on either side.
+bool isbasetype(int32_t typlode);
 
 // The rotating auto-target assignment: every player ship gets the next enemy.
 void autotarget(FleetState& fleets);

@@ -69,23 +69,24 @@ void TForm1::editorscreen() {
   soundstop(soundfind("tractor"));
   stasis1 = stasis2 = 0;
   surfacefill(0);
-  editorframe();
-  if (inside(mousex, 1, 128) && inside(mousey, 494, 512)) spritedraw(imageitem(ImageListPomObr, 28), 1, 494, 0);
-  input::inputupdate();
-  exitbutton();
-  drawfleetmap();
-  pageflip();
-  startbutton();
+  try {
+    editorframe();
+    if (inside(mousex, 1, 128) && inside(mousey, 494, 512)) spritedraw(imageitem(ImageListPomObr, 28), 1, 494, 0);
+    input::inputupdate();
+    exitbutton();
+    drawfleetmap();
+    pageflip();
+    startbutton();
+    editorerror.clear();
+  } catch (const FileError& e) {
+    // The error ends the tick, but the click that caused it is spent: kept,
+    // it would repeat the failing read or write every tick.
+    if (editorerror != e.what()) reporterror(e);
+    editorerror = e.what();
+  }
   mouseleft = mouseright = 0;
   mousewheel = 0;
 }
-
-// Not built yet: the editor's frame, rank, battle files, emblems, carousel,
-// text panel, statistics, map tools and settings buttons.
-void TForm1::editorframe() {}
-
-// Not built yet: the fleet map with its target lines.
-void TForm1::drawfleetmap() {}
 
 void TForm1::exitbutton() {
   bool escape = input::inputstate(input::keycancel);

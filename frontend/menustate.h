@@ -28,9 +28,18 @@ struct MenuState {
   uint8_t selectedfaction = 0;
   int32_t selectedtyplode = 0;
   int32_t maptool = 1;
-  // The editor's text panel, 1..59: after a battle its statistics page.
-  std::string textlines[60];
+  int32_t carouseloffset = 0;  // first shown ship within the faction's range
+  // Where each map ship was drawn in the last drawn tick: the TARGET and
+  // REMOVE tools hit-test these. [side][ship][0 x, 1 y]
+  int32_t fleetpos[3][10][2] = {};
+  int32_t targetingship = 0;  // player ship waiting for its target, 0 none
+  // The editor's text panel, 1..60 (line 1 is also the status line): after a
+  // battle its statistics page.
+  std::string textlines[61];
   int32_t textcount = 0;
+  // The error the editor last reported, until a tick runs through: a file
+  // that stays missing is reported once, not every tick.
+  std::string editorerror;
   // Mouse latches of the menus.
   int32_t mousex = 0, mousey = 0;
   uint8_t mouseleft = 0, mouseright = 0;

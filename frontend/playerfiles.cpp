@@ -59,6 +59,19 @@ void TForm1::readprestige(files::TextReader& f) {
   rankprestige = prestige;
 }
 
+void TForm1::rereadprestige() {
+  if (playername.empty()) return;
+  files::TextReader f(playerfile(playername, "prestige.dat"));
+  readprestige(f);
+}
+
+void TForm1::readrankprestige() {
+  if (playername.empty()) return;
+  files::TextReader f(playerfile(playername, "prestige.dat"));
+  int32_t value = f.readint();
+  rankprestige = f.readint() == checkvalue(value) ? value : 0;
+}
+
 void TForm1::readsettings() {
   if (playername.empty()) return;
   files::TextReader f(playerfile(playername, "settings.dat"));
@@ -75,6 +88,12 @@ void TForm1::writesettings() {
   w.writeint(soundslevel);
   w.writeint(effectslevel);
   w.commit();
+}
+
+void TForm1::readstats() {
+  if (playername.empty()) return;
+  files::TextReader f(playerfile(playername, "stats.dat"));
+  readstats(f);
 }
 
 void TForm1::readstats(files::TextReader& f) {

@@ -1,0 +1,554 @@
+// The battle editor and its fleet map through the whole-program runner: each
+// test puts the menu in the editor and plays mouse events, one tick at a time,
+// then reads the form and the frame the tick presented.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/view.h"
+#include "frontend/editorlayout.h"
+#include "frontend/factions.h"
+#include "platform/cp1250.h"
+#include "platform/editbox.h"
+#include "platform/surface.h"
+#include "programfixture.h"
+
+namespace {
+
+// Where the editor's things stand at the 1024 x 768 menu display.
+struct Point {
+  int x, y;
+};
+constexpr Point forwardarrow{957, 225}, backarrow{162, 225};
+constexpr Point playerhalf{250, 470}, enemyhalf{420, 470};
+constexpr Point addtool{60, 383}, targettool{60, 403}, removetool{60, 423}, autotargettool{60, 443};
+constexpr Point resetbutton{60, 463}, startbutton{60, 503}, effectsbutton{90, 743}, soundsbutton{280, 743};
+constexpr Point statsbutton{800, 713}, panel{700, 400}, nowhere{60, 600};
+
+Point emblem(int faction) { return {Round(faction * 102 + 51.0) + 100 + 51, 50}; }
+
+class Editor : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    start();
+    playto(KeyScript::parse("1 KEY SPACE\n"), 1);  // past the splash, to the login
+    ineditor({}, {});
+    form().prestige = form().rankprestige = 100000;
+  }
+  void TearDown() override {
+    UserEdit.Text.clear();
+    ProgramFixture::TearDown();
+  }
+  TForm1& form() { return runner->form(); }
+
+  // One tick with the script lines given (each without its tick number).
+  void tick(const std::vector<std::string>& events = {}) {
+    std::string script;
+    for (const std::string& e : events) script += std::to_string(runner->tick() + 1) + " " + e + "\n";
+    runner->step(KeyScript::parse(script));
+  }
+  void click(Point p, bool right = false) {
+    tick({"CLICK " + std::to_string(p.x) + " " + std::to_string(p.y) + (right ? " right" : "")});
+  }
+  void moveto(Point p) { tick({"MOVE " + std::to_string(p.x) + " " + std::to_string(p.y)}); }
+
+  // The carousel slot k of the faction shown, as the player clicks it.
+  Point slot(int k) {
+    const int first = factionrange(form().selectedfaction, 0), n = factionrange(form().selectedfaction, 1) - first;
+    const int shown = n < 8 ? n + 1 : 8;
+    return {Round((1024 - 95.0 * shown) / 2 + 95 * k) + 60 + 35, 235};
+  }
+  // Chooses a ship type as the player does: its emblem, the pages forward,
+  // its slot.
+  void choose(int type) {
+    int faction = 0;
+    for (int i = 0; i < menufactioncount; ++i)
+      if (type >= factionrange(i, 0) && type <= factionrange(i, 1)) faction = i;
+    click(emblem(faction));
+    while (type - factionrange(faction, 0) - form().carouseloffset >= 8) click(forwardarrow);
+    click(slot(type - factionrange(faction, 0) - form().carouseloffset));
+    ASSERT_EQ(form().selectedtyplode, type);
+  }
+  void place(int type, Point half) {
+    choose(type);
+    click(half);
+  }
+  Point mapship(int side, int j) { return {form().fleetpos[side][j][0], form().fleetpos[side][j][1]}; }
+  std::vector<int> targets() {
+    std::vector<int> t;
+    for (int i = 1; i <= form().fleetcount[1]; ++i) t.push_back(form().fleettargets[i]);
+    return t;
+  }
+  std::vector<int> fleet(int side) {
+    std::vector<int> t;
+    for (int i = 1; i <= form().fleetcount[side]; ++i) t.push_back(form().fleettypes[side][i]);
+    return t;
+  }
+  // Pixels of a box of the frame last presented.
+  std::vector<uint16_t> pixels(int x, int y, int w, int h) {
+    std::vector<uint16_t> out;
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) out.push_back(surfacepixels()[j * surfacewidth() + i]);
+    return out;
+  }
+  static bool any(const std::vector<uint16_t>& p, TColor c) {
+    for (uint16_t v : p)
+      if (v == to565(c)) return true;
+    return false;
+  }
+};
+
+struct Paging {
+  const char* name;
+  int faction;
+  std::vector<int> offsets;  // after the emblem, then after each click forward
+};
+std::ostream& operator<<(std::ostream& os, const Paging& p) { return os << p.name; }
+
+class EditorPaging : public Editor, public ::testing::WithParamInterface<Paging> {};
+
+TEST_P(EditorPaging, PagesSevenShipsAtATimeAndClampsAtTheEnd) {
+  const Paging& c = GetParam();
+  form().prestige = form().rankprestige = 10000000;
+  click(emblem(c.faction));
+  ASSERT_EQ(form().selectedfaction, c.faction);
+  for (size_t i = 0; i < c.offsets.size(); ++i) {
+    if (i > 0) click(forwardarrow);
+    EXPECT_EQ(form().carouseloffset, c.offsets[i]) << "after " << i << " clicks";
+  }
+  click(forwardarrow);  // the last page shows no forward arrow
+  EXPECT_EQ(form().carouseloffset, c.offsets.back());
+  click(slot(7));
+  EXPECT_EQ(form().selectedtyplode, factionrange(c.faction, 1));
+  click(backarrow);
+  EXPECT_EQ(form().carouseloffset, c.offsets.back() - 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factions, EditorPaging,
+                         ::testing::Values(Paging{"Aldemar", 0, {0, 7, 14}}, Paging{"Special", 7, {0, 7, 8}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Editor, AFactionOfThreeShipsShowsThreeCentredSlotsWithoutArrows) {
+  click(emblem(5));
+  click(slot(2));
+  EXPECT_EQ(form().selectedtyplode, 40);
+  click({749, 235});  // where a fourth slot would stand
+  EXPECT_EQ(form().selectedtyplode, 40);
+  click(forwardarrow);
+  EXPECT_EQ(form().carouseloffset, 0);
+}
+
+struct Gate {
+  const char* name;
+  int32_t rankprestige;
+  bool open;
+};
+std::ostream& operator<<(std::ostream& os, const Gate& g) { return os << g.name; }
+class EditorSpecialGate : public Editor, public ::testing::WithParamInterface<Gate> {};
+
+TEST_P(EditorSpecialGate, OpensOnlyAboveTheRank) {
+  form().rankprestige = GetParam().rankprestige;
+  click(emblem(2));
+  click(emblem(7));
+  if (GetParam().open) {
+    EXPECT_EQ(form().selectedfaction, 7);
+    EXPECT_EQ(form().selectedtyplode, 65);
+    EXPECT_EQ(form().znakselected[2], 0);
+  } else {
+    EXPECT_EQ(form().selectedfaction, 2);  // Essarid stays chosen
+    EXPECT_EQ(form().textcount, 1);
+    EXPECT_EQ(form().textlines[1], refusal::specialships());
+    EXPECT_EQ(cp1250toutf8(form().textlines[1]), "Pouze admiralita má přístup ke specialním lodím");
+    tick();  // the refusal is drawn red
+    EXPECT_TRUE(any(pixels(610, 345, 300, 15), refusalred));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rank, EditorSpecialGate,
+                         ::testing::Values(Gate{"At500000", 500000, false}, Gate{"At500001", 500001, true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Editor, ATopSecretSlotCannotBeChosen) {
+  form().rankprestige = 500001;
+  form().prestige = 1000;
+  click(emblem(7));
+  click(slot(0));  // type 65 costs 250000
+  EXPECT_EQ(form().selectedtyplode, 65);  // as the emblem chose it, not by the slot
+  EXPECT_TRUE(form().textlines[3].empty());
+  EXPECT_TRUE(any(pixels(slot(0).x - 35, 200, 70, 20), refusalred));  // "TOP SECRET"
+}
+
+TEST_F(Editor, AShipSlotFillsThePanelWithItsTextAndPrice) {
+  click(emblem(0));
+  click(slot(2));
+  EXPECT_EQ(form().textlines[3], "Prestige cost : " + std::to_string(form().nactiprestige(2)));
+  EXPECT_EQ(form().textlines[1], "Quessalin class FF-ES");
+  EXPECT_FALSE(form().textlines[4 + 1].empty());  // the description follows the price
+  EXPECT_EQ(form().textlines[form().textcount], "#");
+}
+
+struct Scroll {
+  const char* name;
+  int textcount, wheel;
+  int first;  // textfirst after the wheel
+};
+std::ostream& operator<<(std::ostream& os, const Scroll& s) { return os << s.name; }
+class EditorWheel : public Editor, public ::testing::WithParamInterface<Scroll> {};
+
+TEST_P(EditorWheel, ScrollsThreeLinesANotchWithinThePanel) {
+  const Scroll& c = GetParam();
+  click(statsbutton);  // a page of 34 lines
+  ASSERT_EQ(form().textcount, 34);
+  form().textcount = c.textcount;
+  moveto(panel);
+  tick({"WHEEL " + std::to_string(c.wheel)});
+  EXPECT_EQ(form().textfirst, c.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notches, EditorWheel,
+                         ::testing::Values(Scroll{"OneDown", 34, -1, 3}, Scroll{"TwoDown", 34, -2, 6},
+                                           Scroll{"PastTheEnd", 34, -20, 15}, Scroll{"NeverPastLine57", 60, -20, 38},
+                                           Scroll{"UpFromTheTop", 34, 1, 0}, Scroll{"ShortPageStays", 19, -1, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Editor, ClicksScrollTheLongestPageToLine58AndBack) {
+  click(statsbutton);
+  form().textcount = 60;
+  for (int i = 0; i < 20; ++i) click({700, 600});
+  EXPECT_EQ(form().textfirst, 39);  // lines 40 to 58
+  click({700, 400});
+  EXPECT_EQ(form().textfirst, 36);
+}
+
+TEST_F(Editor, BuyingAShipCostsItsPriceAndAnUnaffordableOneIsRefused) {
+  const int32_t price = form().nactiprestige(17);
+  form().prestige = price + 5;
+  place(17, playerhalf);
+  EXPECT_EQ(fleet(1), std::vector<int>{17});
+  EXPECT_EQ(form().prestige, 5);
+  EXPECT_EQ(form().fleetcost, price);
+  click(playerhalf);  // the second one is too dear
+  EXPECT_EQ(fleet(1), std::vector<int>{17});
+  EXPECT_EQ(form().prestige, 5);
+  EXPECT_EQ(form().textlines[1], refusal::shipprestige());
+  EXPECT_EQ(form().textlines[2], refusal::requiredprestige() + std::to_string(price));
+  click(enemyhalf);  // the enemy's ships cost nothing, they raise its rating
+  EXPECT_EQ(fleet(2), std::vector<int>{17});
+  EXPECT_EQ(form().enemyrating, price);
+  EXPECT_EQ(form().prestige, 5);
+  click(removetool);
+  tick();
+  click(mapship(1, 1));  // the refund is the current price
+  EXPECT_EQ(form().prestige, price + 5);
+  EXPECT_EQ(form().fleetcost, 0);
+}
+
+struct Ghost {
+  const char* name;
+  int player, enemy;
+  bool drawn;
+};
+std::ostream& operator<<(std::ostream& os, const Ghost& g) { return os << g.name; }
+class EditorGhost : public Editor, public ::testing::WithParamInterface<Ghost> {};
+
+TEST_P(EditorGhost, FollowsTheMouseUntilTheMapHoldsTenShips) {
+  const Ghost& c = GetParam();
+  ineditor(std::vector<int>(c.player, 2), std::vector<int>(c.enemy, 2));
+  form().prestige = 100000;
+  const Point at{300, 360};
+  moveto(nowhere);
+  const std::vector<uint16_t> without = pixels(at.x - 35, at.y - 25, 70, 50);
+  moveto(at);
+  EXPECT_EQ(pixels(at.x - 35, at.y - 25, 70, 50) != without, c.drawn);
+  click(at);
+  EXPECT_EQ(form().fleetcount[1], c.player + (c.drawn && c.player < 9 ? 1 : 0));
+  EXPECT_EQ(form().shipsonmap, c.player + c.enemy + (c.drawn && c.player < 9 ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ships, EditorGhost,
+                         ::testing::Values(Ghost{"Nine", 5, 4, true}, Ghost{"Ten", 5, 5, false},
+                                           Ghost{"NineOnOneSide", 9, 0, true}),
+                         [](const auto& info) { return info.param.name; });
+
+struct Bases {
+  const char* name;
+  int first, second;  // base types
+  Point firsthalf, secondhalf;
+};
+std::ostream& operator<<(std::ostream& os, const Bases& b) { return os << b.name; }
+class EditorBases : public Editor, public ::testing::WithParamInterface<Bases> {};
+
+TEST_P(EditorBases, OneBaseOnTheWholeMapUntilItIsRemoved) {
+  const Bases& c = GetParam();
+  form().prestige = 1000000;
+  place(c.first, c.firsthalf);
+  place(c.second, c.secondhalf);
+  EXPECT_EQ(form().shipsonmap, 1);
+  EXPECT_EQ(form().textlines[1], refusal::secondbase());
+  place(2, c.secondhalf);  // a ship that is no base goes on
+  EXPECT_EQ(form().shipsonmap, 2);
+  click(removetool);
+  click(mapship(c.firsthalf.x == playerhalf.x ? 1 : 2, 1));
+  place(c.second, c.secondhalf);
+  EXPECT_EQ(form().shipsonmap, 2);
+  EXPECT_EQ(form().basechosen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, EditorBases,
+                         ::testing::Values(Bases{"EnemyThenPlayer", 19, 34, enemyhalf, playerhalf},
+                                           Bases{"PlayerThenEnemy", 4, 60, playerhalf, enemyhalf},
+                                           Bases{"SameSide", 48, 4, enemyhalf, enemyhalf}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Editor, EmptyingTheMapLiftsTheBaseBlock) {
+  form().prestige = 1000000;
+  place(19, enemyhalf);
+  click(resetbutton);
+  EXPECT_EQ(form().shipsonmap, 0);
+  place(4, playerhalf);
+  EXPECT_EQ(fleet(1), std::vector<int>{4});
+}
+
+TEST_F(Editor, RemovingEnemyTwoOfThreeRenumbersThePlayersTargets) {
+  ineditor({0, 1, 2, 3}, {41, 42, 43}, {2, 3, 1, 2});
+  form().enemyrating = 5000;
+  tick();
+  click(removetool);
+  click(mapship(2, 2));
+  EXPECT_EQ(fleet(2), (std::vector<int>{41, 43}));
+  EXPECT_EQ(targets(), (std::vector<int>{0, 2, 1, 0}));
+  EXPECT_EQ(form().enemyrating, 5000 - form().nactiprestige(42));
+  click(mapship(1, 1));  // a player ship takes its target along
+  EXPECT_EQ(fleet(1), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(targets(), (std::vector<int>{2, 1, 0}));
+}
+
+TEST_F(Editor, AutoTargetRotatesThroughTheEnemies) {
+  ineditor({0, 0, 0}, {41, 42});
+  tick();
+  click(autotargettool);
+  click(playerhalf);
+  EXPECT_EQ(targets(), (std::vector<int>{1, 2, 1}));
+  click(enemyhalf);
+  EXPECT_EQ(targets(), (std::vector<int>{2, 1, 2}));
+}
+
+TEST_F(Editor, RightClicksCycleTheToolsExceptOnAnEmptyMap) {
+  click(nowhere, true);
+  EXPECT_EQ(form().maptool, 1);
+  ineditor({0}, {41});
+  std::vector<int> tools;
+  for (int i = 0; i < 4; ++i) {
+    click(nowhere, true);
+    tools.push_back(form().maptool);
+  }
+  EXPECT_EQ(tools, (std::vector<int>{2, 3, 4, 1}));
+}
+
+TEST_F(Editor, TheTargetToolDrawsAYellowLineUntilAnEnemyIsPicked) {
+  ineditor({0, 0}, {41, 42}, {1, 1});
+  tick();
+  click(targettool);
+  click(mapship(1, 2));
+  EXPECT_EQ(targets(), (std::vector<int>{1, 0}));
+  moveto({300, 600});
+  EXPECT_TRUE(any(pixels(mapship(1, 2).x, mapship(1, 2).y, 60, 120), rgbcolor(255, 255, 0)));
+  click(mapship(2, 2));
+  EXPECT_EQ(targets(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(form().targetingship, 0);
+}
+
+TEST_F(Editor, TheShipWaitingForItsTargetMovesWithItsFleet) {
+  ineditor({0, 1, 2}, {41, 42}, {1, 1, 1});
+  tick();
+  click(targettool);
+  click(mapship(1, 3));
+  click(removetool);
+  click(mapship(1, 1));
+  click(targettool);
+  click(mapship(2, 2));
+  EXPECT_EQ(fleet(1), (std::vector<int>{1, 2}));
+  EXPECT_EQ(targets(), (std::vector<int>{1, 2}));  // the ship picked, now second, took the enemy
+  click(mapship(1, 1));
+  click(removetool);
+  click(mapship(1, 1));  // the picked ship leaves the map: nothing waits
+  click(targettool);
+  click(mapship(2, 1));
+  EXPECT_EQ(fleet(1), (std::vector<int>{2}));
+  EXPECT_EQ(targets(), (std::vector<int>{2}));
+}
+
+struct Setting {
+  const char* name;
+  Point button;
+  int clicks;
+  int sounds, effects;  // the levels after the clicks, from 1 and 2
+  const char* line1;
+};
+std::ostream& operator<<(std::ostream& os, const Setting& s) { return os << s.name; }
+class EditorSettings : public Editor, public ::testing::WithParamInterface<Setting> {};
+
+TEST_P(EditorSettings, CycleAndAreWrittenForThePlayer) {
+  const Setting& c = GetParam();
+  UserEdit.Text = form().playername = "pilot";
+  form().soundslevel = 1;
+  form().effectslevel = 2;
+  for (int i = 0; i < c.clicks; ++i) click(c.button);
+  EXPECT_EQ(form().soundslevel, c.sounds);
+  EXPECT_EQ(form().effectslevel, c.effects);
+  EXPECT_EQ(get("data/settings/pilotsettings.dat"), std::to_string(c.sounds) + "\r\n" + std::to_string(c.effects) + "\r\n");
+  EXPECT_EQ(cp1250toutf8(form().textlines[1]), c.line1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, EditorSettings,
+    ::testing::Values(Setting{"SoundsOnce", soundsbutton, 1, 2, 2, ""}, Setting{"SoundsWrap", soundsbutton, 4, 0, 2, ""},
+                      Setting{"EffectsToMax", effectsbutton, 1, 1, 3, "Na mapě budou přítomny objekty (planety, mlhoviny atd.)"},
+                      Setting{"EffectsOff", effectsbutton, 2, 1, 0, "Všechny efekty jsou vypnuty."}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Editor, TheStatisticsPageShowsTheFilesWithTheRankAboveThem) {
+  UserEdit.Text = form().playername = "pilot";
+  put("data/settings/pilotprestige.dat", "30000\r\n" + std::to_string(checkvalue(30000)) + "\r\n0\r\n0\r\n");
+  put("data/settings/pilotstats.dat", "150\r\n2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n3\r\n1\r\n0\r\n7\r\n2\r\n");
+  click(statsbutton);
+  tick();
+  const TForm1& f = form();
+  EXPECT_EQ(f.rankprestige, 30000);
+  EXPECT_EQ(f.textlines[6], "Prestige : 30000");
+  EXPECT_EQ(f.textlines[8], "75%");
+  EXPECT_EQ(f.textlines[11], "");  // no torpedo battles yet
+  EXPECT_EQ(f.textlines[20], "3");
+  EXPECT_EQ(f.textlines[29], "7");
+  EXPECT_EQ(f.textlines[32], "2");
+  EXPECT_EQ(f.textlines[4], std::string(53, ' ') + "Lieutenant");
+  EXPECT_EQ(f.textcount, 34);
+}
+
+TEST_F(Editor, ResetEmptiesTheMapAndTakesThePrestigeFromTheFile) {
+  UserEdit.Text = form().playername = "pilot";
+  put("data/settings/pilotprestige.dat", "24000\r\n" + std::to_string(checkvalue(24000)) + "\r\n0\r\n0\r\n");
+  ineditor({0}, {41}, {1});
+  form().enemyrating = 900;
+  click(resetbutton);
+  EXPECT_EQ(form().shipsonmap, 0);
+  EXPECT_EQ(form().prestige, 24000);
+  EXPECT_EQ(form().rankprestige, 24000);
+  EXPECT_EQ(form().enemyrating, 0);
+  EXPECT_EQ(cp1250toutf8(form().textlines[1]), "Vložte lodě na mapu");
+}
+
+// A file error ends the tick, is shown once and spends the click.
+struct Failure {
+  const char* name;
+  const char* hidden;  // made absent after the editor is up
+  std::vector<Point> clicks;
+  const char* file;  // named by the error
+};
+std::ostream& operator<<(std::ostream& os, const Failure& f) { return os << f.name; }
+class EditorFailure : public Editor, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(EditorFailure, IsReportedOnceAndTheClickIsSpent) {
+  const Failure& c = GetParam();
+  if (c.hidden[0]) hide(c.hidden);
+  testing::internal::CaptureStderr();
+  for (Point p : c.clicks) click(p);
+  const bool spent = form().mouseleft == 0;
+  tick();
+  tick();
+  tick();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(spent);
+  const size_t at = err.find(c.file);
+  EXPECT_NE(at, std::string::npos) << err;
+  EXPECT_EQ(err.find("error:", err.find("error:") + 1), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EditorFailure,
+    ::testing::Values(Failure{"ShipText", "data/game/Aldemar/Quessalin.txt", {emblem(0), {417, 235}}, "Quessalin.txt"},
+                      Failure{"SettingsWithoutAUser", "", {soundsbutton}, "settings.dat"},
+                      Failure{"PriceOfAShownShip", "data/game/Obrenti/Mekkot.dat", {emblem(3)}, "Mekkot.dat"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Editor, AMissingShipTextKeepsTheChoiceMadeBeforeIt) {
+  hide("data/game/Aldemar/Quessalin.txt");
+  testing::internal::CaptureStderr();
+  click(emblem(0));
+  click(slot(2));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(form().selectedtyplode, 2);
+  EXPECT_EQ(form().mouseleft, 0);
+}
+
+// Values a loaded file, a battle or an older tick left out of range never
+// reach past a table: the tick bounds them before it uses them.
+struct Bound {
+  const char* name;
+  void (*set)(TForm1&);
+  void (*check)(const TForm1&);
+};
+std::ostream& operator<<(std::ostream& os, const Bound& b) { return os << b.name; }
+class EditorBounds : public Editor, public ::testing::WithParamInterface<Bound> {};
+
+TEST_P(EditorBounds, KeepEveryIndexInsideItsTable) {
+  ineditor({0, 0}, {41});
+  form().maptool = 2;
+  GetParam().set(form());
+  tick();
+  click({417, 235});  // a carousel slot
+  moveto({300, 560});  // into the map
+  GetParam().check(form());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EditorBounds,
+    ::testing::Values(
+        Bound{"FactionPastTheEmblems", [](TForm1& f) { f.selectedfaction = 200; },
+              [](const TForm1& f) {
+                EXPECT_EQ(f.selectedfaction, 0);
+                EXPECT_EQ(f.selectedtyplode, 2);
+              }},
+        Bound{"OffsetPastThePages", [](TForm1& f) { f.carouseloffset = 1000; },
+              [](const TForm1& f) {
+                EXPECT_EQ(f.carouseloffset, 14);
+                EXPECT_EQ(f.selectedtyplode, 16);
+              }},
+        Bound{"PanelPastItsLines",
+              [](TForm1& f) {
+                f.textcount = 500;
+                f.textfirst = 250;
+              },
+              [](const TForm1& f) { EXPECT_LE(f.textfirst + 19, 60); }},
+        Bound{"TargetPastTheEnemies", [](TForm1& f) { f.fleettargets[1] = 9; },
+              [](const TForm1& f) { EXPECT_EQ(f.fleettargets[1], 9); }},
+        Bound{"TargetingAShipNoLongerThere", [](TForm1& f) { f.targetingship = 9; },
+              [](const TForm1& f) { EXPECT_EQ(f.fleetcount[1], 2); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Editor, ASessionBuysTwoShipsASideTargetsThemAndStarts) {
+  form().prestige = 20000;
+  place(2, playerhalf);
+  place(12, playerhalf);
+  place(42, enemyhalf);
+  place(43, enemyhalf);
+  const int32_t left = 20000 - form().nactiprestige(2) - form().nactiprestige(12);
+  EXPECT_EQ(form().prestige, left);
+  click(targettool);
+  click(mapship(1, 1));
+  click(mapship(2, 2));
+  click(mapship(1, 2));
+  click(mapship(2, 1));
+  EXPECT_EQ(targets(), (std::vector<int>{2, 1}));
+  click(startbutton);
+  ASSERT_TRUE(form().Timer.Enabled);
+  const std::string state = runner->state();
+  EXPECT_NE(state.find("menu state 3 user \"\" prestige " + std::to_string(left) + " fleet1 2,12 fleet2 42,43\n"),
+            std::string::npos)
+      << state;
+  EXPECT_EQ(targets(), (std::vector<int>{2, 1}));  // every ship had one: START keeps them
+}
+
+}  // namespace
