@@ -18,8 +18,8 @@ constexpr TColor orange = rgbcolor(255, 128, 64), azure = rgbcolor(0, 128, 255);
 constexpr TColor magenta = rgbcolor(168, 0, 168);
 
 // Column x positions shared by the strip and the list.
-constexpr int labelx = 10, namex = 80, classx = 230, shieldsx = 370, armourx = 520, armourpctx = 590;
-constexpr int hullx = 650, hullpctx = 705, subsystemx = 770, subsystemnamex = 860;
+constexpr int labelx = 10, namex = 80, classx = 230, shieldsx = 370, armourlabelx = 520, armourpctx = 590;
+constexpr int hulllabelx = 650, hullpctx = 705, subsystemx = 770, subsystemnamex = 860;
 constexpr const char* facingletters[5] = {"", "F", "S", "P", "A"};
 int letterx(int s) { return 430 + 20 * (s - 1); }
 
@@ -85,8 +85,8 @@ void TForm1::targetstrip(Tlod& ship) {
   canvasrectangle(0, 0, sw, 14);
   text(labelx, 0, azure, "TARGET");
   text(shieldsx, 0, azure, "SHIELDS");
-  text(armourx, 0, azure, "ARMOUR");
-  text(hullx, 0, azure, "HULL");
+  text(armourlabelx, 0, azure, "ARMOUR");
+  text(hulllabelx, 0, azure, "HULL");
   if (screenwidth != 800) text(subsystemx, 0, azure, "SUBSYSTEM");
   c.Font.Color = orange;
   const Tlod* t = targetship(ship);
@@ -129,8 +129,8 @@ void TForm1::drawshiplist(Tlod& ship) {
     text(labelx, y, orange, "SHIP " + std::to_string(i));
     if (i == 1) text(labelx, y, orange, "PLAYER");
     text(shieldsx, y, orange, "SHIELDS");
-    text(armourx, y, orange, "ARMOUR");
-    text(hullx, y, orange, "HULL");
+    text(armourlabelx, y, orange, "ARMOUR");
+    text(hulllabelx, y, orange, "HULL");
     TColor side = s->side == 1 ? azure : s->side == 2 ? red : orange;
     if (s->side == 1 && s->distresstimer != 0) side = Round(s->distresstimer / 20.0) % 2 == 0 ? white : azure;
     text(namex, y, side, s->name);
