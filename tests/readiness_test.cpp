@@ -372,3 +372,18 @@ INSTANTIATE_TEST_SUITE_P(
                       AlertCase{"ReducedPanelHasNone", 0, 0, 1000, 10, 2, 0, false},
                       AlertCase{"LostShipHasNone", 0, 0, 0, 10, 1, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Morthessk's bank 2 (starboard) emitter 1, cell 1 at (359, 79): bright only
+// with the target off the starboard side.
+TEST_F(Readiness, EachBankHitsInItsOwnArc) {
+  player->classname = "Morthessk class BB-WS";
+  pulsebank& b = player->pulsebanks[2];
+  b.present = 1, b.emitters = 1, b.cells[1] = 1;
+  b.reload[1][1] = b.reloadtime[1][1] = 50;
+  target(500);
+  for (auto [heading, colour] : {std::pair{uint8_t(192), bright}, {uint8_t(64), green}, {uint8_t(0), green}}) {
+    player->heading = heading;
+    form.weaponreadiness(*player);
+    EXPECT_TRUE(is(359, 679, colour)) << int(heading);
+  }
+}
