@@ -2,7 +2,7 @@
 // coordinates and shifts. Every other entry is ours, placed by one rule on
 // the mounts of the generated schematic (schematic pixel + (165, 32) from the
 // panel origin): a beam emitter is a short line, (x - 3, y) to (x + 3, y),
-// across its mount along the ship's length (down the picture for a ship drawn
+// through its mount along the ship's length (down the picture for a ship drawn
 // bow up); a launcher or pulse emitter is a row of 2 x 2 boxes along the
 // length, 8 pixels apart for tubes and 9 for cells, centred on the mount. Ours
 // are panel-relative, except in classes whose coordinates are screen-absolute

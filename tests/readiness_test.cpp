@@ -75,29 +75,6 @@ class Readiness : public PanelFixture {
       }
     }
   }
-  // TEXT in the small HUD font stands at (x, y), its box whole.
-  bool shows(int x, int y, const std::string& text, TColor colour) {
-    TCanvas keep = surfacecanvas();
-    surfacecanvas().Font.Name = "default", surfacecanvas().Font.Size = 1;
-    const int w = canvastextwidth(text), h = canvastextheight(text);
-    surfacecanvas() = keep;
-    return area(x, y, w, h) == textalone(x, y, w, h, text, colour);
-  }
-  // The box as it would be with only TEXT drawn at (x, y) in the given font.
-  std::vector<uint16_t> alone(int x, int y, int w, int h, const std::string& text, TColor colour,
-                              const char* face, int size) {
-    std::vector<uint16_t> saved(surfacepixels(), surfacepixels() + surfacewidth() * surfaceheight());
-    TCanvas keep = surfacecanvas();
-    clear();
-    surfacecanvas().Font.Color = colour;
-    surfacecanvas().Font.Name = face;
-    surfacecanvas().Font.Size = size;
-    canvastextout(x, y, text);
-    std::vector<uint16_t> v = area(x, y, w, h);
-    std::copy(saved.begin(), saved.end(), surfacepixels());
-    surfacecanvas() = keep;
-    return v;
-  }
 };
 
 
@@ -237,10 +214,10 @@ TEST_P(WarpCore, TellsDamageAndBreach) {
   player->corepower = k.corepower;
   form.warpcoretext(*player);
   const int x = 470, y = 630;
-  const auto core = alone(x, y, 90, 28, "WARP CORE", red, "haettenschweiler", 18);
+  const auto core = textalone(x, y, 90, 28, "WARP CORE", red, "haettenschweiler", 18, 0);
   EXPECT_EQ(area(x, y, 90, 28) == core, k.damaged);
-  const auto damaged = alone(472, 660, 80, 28, " DAMAGED", red, "haettenschweiler", 18);
-  const auto breach = alone(472, 660, 80, 28, " BREACH", red, "haettenschweiler", 18);
+  const auto damaged = textalone(472, 660, 80, 28, " DAMAGED", red, "haettenschweiler", 18, 0);
+  const auto breach = textalone(472, 660, 80, 28, " BREACH", red, "haettenschweiler", 18, 0);
   std::vector<uint16_t> over(damaged);  // " BREACH" at 475 drawn over " DAMAGED"
   {
     std::vector<uint16_t> saved(surfacepixels(), surfacepixels() + surfacewidth() * surfaceheight());
@@ -295,7 +272,7 @@ TEST_P(Pointer, ShowsWhereADistantTargetIs) {
   else
     EXPECT_TRUE(blank(700, 368, 24, 32));
   if (k.text)
-    EXPECT_TRUE(shows(672, 384, k.text, radarwhite));
+    EXPECT_TRUE(textshows(672, 384, k.text, radarwhite));
   else
     EXPECT_TRUE(blank(672, 384, 26, 14));
 }
@@ -354,11 +331,11 @@ TEST_P(Alert, FramesTheViewWhileEnemiesRemain) {
   EXPECT_TRUE(is(2, 300, k.frame));
   EXPECT_TRUE(is(1021, 300, k.frame));
   if (k.frame == darkred) {
-    EXPECT_EQ(shows(437, 587, " CRITICAL SYSTEM FAILURE ", radarred), k.critical);
-    if (!k.critical) EXPECT_TRUE(shows(477, 587, " RED ALERT ", radarred));
+    EXPECT_EQ(textshows(437, 587, " CRITICAL SYSTEM FAILURE ", radarred), k.critical);
+    if (!k.critical) EXPECT_TRUE(textshows(477, 587, " RED ALERT ", radarred));
   }
   if (k.frame == rgbcolor(0, 168, 0))
-    EXPECT_TRUE(shows(457, 587, " CONDITION GREEN ", green));
+    EXPECT_TRUE(textshows(457, 587, " CONDITION GREEN ", green));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,20 +15,9 @@ class Strip : public PanelFixture {
     PanelFixture::SetUp();
     form.hudmode = 2;
   }
-  // TEXT stands whole at (x, y) in the given colours and font size, as if
-  // drawn alone.
+  // TEXT stands whole at (x, y) in the small HUD font, in a row of that size.
   bool shows(int x, int y, const std::string& text, TColor colour, TColor brush = black, int size = 1) {
-    std::vector<uint16_t> saved(surfacepixels(), surfacepixels() + surfacewidth() * surfaceheight());
-    const TCanvas keep = surfacecanvas();
-    clear();
-    TCanvas& c = surfacecanvas();
-    c.Font.Size = size, c.Font.Color = colour, c.Brush.Color = brush;
-    const int w = canvastextwidth(text), h = canvastextheight(text);
-    canvastextout(x, y, text);
-    const std::vector<uint16_t> alone = area(x, y, w, h);
-    std::copy(saved.begin(), saved.end(), surfacepixels());
-    surfacecanvas() = keep;
-    return area(x, y, w, h) == alone;
+    return textshows(x, y, text, colour, "default", size, brush);
   }
   Tlod& target(double dx, double dy = 0) {
     Tlod& t = add(2, dx, dy);
@@ -290,15 +279,7 @@ TEST_F(Strip, SensorsDamagedShowTheirTextInRed) {
   form.hudmode = 1;
   draw();
   for (auto [x, y, text] : {std::tuple{43, 670, "SENSORS"}, {40, 700, "DAMAGED"}}) {
-    std::vector<uint16_t> saved(surfacepixels(), surfacepixels() + surfacewidth() * surfaceheight());
-    clear();
-    TCanvas& c = surfacecanvas();
-    c.Font.Name = "haettenschweiler", c.Font.Size = 20, c.Font.Color = red;
-    const int w = canvastextwidth(text), h = canvastextheight(text);
-    canvastextout(x, y, text);
-    const std::vector<uint16_t> alone = area(x, y, w, h);
-    std::copy(saved.begin(), saved.end(), surfacepixels());
-    EXPECT_EQ(area(x, y, w, h), alone) << text;
-    EXPECT_FALSE(blank(x, y, w, h)) << text;
+    EXPECT_TRUE(textshows(x, y, text, red, "haettenschweiler", 20)) << text;
+    EXPECT_FALSE(blank(x, y, 20, 10)) << text;
   }
 }
