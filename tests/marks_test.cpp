@@ -203,3 +203,59 @@ TEST_F(Marks, LeavePenBrushAndFontAlone) {
   EXPECT_EQ(c.Font.Color, 7u);
   EXPECT_GT(count(), 0);
 }
+
+namespace {
+
+struct GivenCase {
+  const char* name;
+  const char* classname;
+  char weapon;  // 'b', 't' or 'p'
+  int bank, index, tube;
+  int x800, y800, x1024, y1024;  // a pixel of the mark, within one pixel
+};
+
+class GivenMarks : public Marks, public ::testing::WithParamInterface<GivenCase> {
+ protected:
+  bool litnear(int x, int y) const {
+    for (int j = y - 1; j <= y + 1; ++j)
+      for (int i = x - 1; i <= x + 1; ++i)
+        if (lit(i, j)) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+// Marks given with their classes, at both screen sizes: panel-relative ones
+// move with the panel origin (0, 426) or (112, 594), screen-absolute ones by
+// their entry's shift.
+TEST_P(GivenMarks, StandWhereTheirClassPutsThem) {
+  const GivenCase& k = GetParam();
+  player->classname = k.classname;
+  for (auto [width, x, y] : {std::tuple{800, k.x800, k.y800}, std::tuple{1024, k.x1024, k.y1024}}) {
+    screen(width);
+    if (k.weapon == 'b') form.vykreslibeammark(*player, k.index);
+    if (k.weapon == 't') form.vykreslitorpedomark(*player, k.bank, k.index, k.tube);
+    if (k.weapon == 'p') form.vykreslipulsemark(*player, k.bank, k.index, k.tube);
+    EXPECT_TRUE(litnear(x, y)) << width;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, GivenMarks,
+    ::testing::Values(GivenCase{"TesmarinSlantedLine", "Tesmarin class BB-TS", 'b', 0, 4, 0, 326, 494, 438, 662},
+                      GivenCase{"CassovarLine", "Cassovar class BB-WS", 'b', 0, 2, 0, 303, 502, 415, 670},
+                      GivenCase{"CassovarSecondArcBelow", "Cassovar class BB-WS", 'b', 0, 1, 0, 352, 545, 464, 713},
+                      GivenCase{"WeskarnPolylineVertex", "Weskarn class DD-EX", 'b', 0, 2, 0, 358, 485, 470, 653},
+                      GivenCase{"OrsanvikEllipse", "Orsanvik class CL-WS", 'b', 0, 1, 0, 300, 512, 412, 680},
+                      GivenCase{"SellamyrShiftedLine", "Warship Sellamyr BB-WS", 'b', 0, 15, 0, 220, 487, 337, 656},
+                      GivenCase{"SellamyrShiftedArcTop", "Warship Sellamyr BB-WS", 'b', 0, 6, 0, 328, 483, 445, 652},
+                      GivenCase{"FerrolanSharesTheSternMarks", "Ferrolan class CL-EX", 'b', 0, 9, 0, 283, 510, 400,
+                                679},
+                      GivenCase{"TalvaskarShiftedTube", "Talvaskar R class BB-WS", 't', 1, 1, 1, 362, 512, 473, 679},
+                      GivenCase{"MollarakWideTube", "Mollarak class BC-WS", 't', 1, 1, 1, 376, 515, 488, 683},
+                      GivenCase{"OthraniSecondTube", "Othrani Destroyer", 't', 4, 2, 2, 306, 487, 418, 655},
+                      GivenCase{"SellamyrSlantedStep", "Warship Sellamyr BB-WS", 't', 4, 1, 1, 358, 481, 470, 649},
+                      GivenCase{"MorthesskCell", "Morthessk class BB-WS", 'p', 4, 2, 1, 219, 520, 331, 688},
+                      GivenCase{"ValdrithCellXShifted", "Valdrith class BC-WS", 'p', 3, 1, 1, 316, 537, 428, 705}),
+    [](const auto& info) { return std::string(info.param.name); });

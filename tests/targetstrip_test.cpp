@@ -113,8 +113,12 @@ TEST_P(Sight, ShowsWhatThePlayerCanSee) {
   Tlod& t = target(300);
   t.alpha = k.alpha, t.revealed = k.revealed;
   player->sensordamage = k.sensors;
+  form.shiplist = 1;
   draw();
   EXPECT_TRUE(shows(80, 0, "Harrow", orange));
+  // The list's row of the target by the same rules, below the player's.
+  EXPECT_EQ(shows(590, 52, "100 %", orange, black, 8), k.percents);
+  EXPECT_EQ(shows(430, 52, "F", green, black, 8), k.letters);
   EXPECT_TRUE(shows(230, 0, "Pellik class DD-ES", orange));
   EXPECT_EQ(shows(590, 0, "100 %", orange), k.percents);
   EXPECT_EQ(shows(430, 0, "F", green), k.letters);
