@@ -36,6 +36,8 @@ struct PictureLists {
 namespace panelitem {
 constexpr int title = 0, logo = 1, goalpointer = 2, general = 38, leftbar = 39, rightbar = 40, paused = 41;
 constexpr int pecky1 = 42, pecky2 = 43;
+// The target pointer: enemy, friendly.
+constexpr int pointer = 11, pointer2 = 36;
 // The power bars' segments, one picture per column.
 constexpr int wbar = 3, sbar = 4, ebar = 5, bbar = 6, bbbar = 7;
 }  // namespace panelitem

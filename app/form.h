@@ -305,6 +305,11 @@ struct TForm1 : PictureLists,
   void alertbar(Tlod& ship);
   void targetstrip(Tlod& ship);
   void drawshiplist(Tlod& ship);
+  // One mount's mark on the schematic, in the pen the caller set
+  // (display/marks.cpp).
+  void vykreslibeammark(const Tlod& ship, int32_t emitter);
+  void vykreslitorpedomark(const Tlod& ship, int32_t bank, int32_t launcher, int32_t tube);
+  void vykreslipulsemark(const Tlod& ship, int32_t bank, int32_t emitter, int32_t cell);
 
   // The target brackets (display/brackets.cpp).
   void zamerovaciukazatel();

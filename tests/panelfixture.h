@@ -103,14 +103,29 @@ class PanelFixture : public ::testing::Test {
   // The box as it would be with only TEXT drawn at (x, y) in the small HUD
   // font; the surface and canvas are left as they were.
   std::vector<uint16_t> textalone(int x, int y, int w, int h, const std::string& text, TColor colour) {
+    return textalone(x, y, w, h, text, colour, "default", 1, 0);
+  }
+  // The same in any face and size, on any brush.
+  std::vector<uint16_t> textalone(int x, int y, int w, int h, const std::string& text, TColor colour,
+                                  const std::string& face, int size, TColor brush) {
     std::vector<uint16_t> saved(surfacepixels(), surfacepixels() + surfacewidth() * surfaceheight());
     TCanvas keep = surfacecanvas();
     clear();
-    surfacecanvas().Font.Color = colour;
+    TCanvas& c = surfacecanvas();
+    c.Font.Color = colour, c.Font.Name = face, c.Font.Size = size, c.Brush.Color = brush;
     canvastextout(x, y, text);
     std::vector<uint16_t> v = area(x, y, w, h);
     std::copy(saved.begin(), saved.end(), surfacepixels());
     surfacecanvas() = keep;
     return v;
+  }
+  // TEXT stands whole at (x, y), its box as if drawn alone.
+  bool textshows(int x, int y, const std::string& text, TColor colour, const std::string& face = "default",
+                 int size = 1, TColor brush = 0) {
+    TCanvas keep = surfacecanvas();
+    surfacecanvas().Font.Name = face, surfacecanvas().Font.Size = size;
+    const int w = canvastextwidth(text), h = canvastextheight(text);
+    surfacecanvas() = keep;
+    return area(x, y, w, h) == textalone(x, y, w, h, text, colour, face, size, brush);
   }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ships_files.h"
 #include "ships_marks.h"
 
 namespace gendata {
@@ -186,7 +187,7 @@ Mounts typemounts(int t) {
   HullShape h = typehull(t);
   Mounts m = automounts(d, h, groupmost(t));
   Schematic s = typeschematic(t);
-  for (const FixedMark& f : fixedmarks(d.classname, d.tubes, d.cells)) {
+  for (const FixedMark& f : fixedmarks(d.classname, namepool(t)[0], d.tubes, d.cells)) {
     Point p = s.tosprite(f.at);
     if (f.weapon == 'b' && f.index <= static_cast<int>(m.beams.size()))
       m.beams[f.index - 1] = {p, radial(d.hull) ? uint8_t(25) : beamarc(p)};
@@ -201,7 +202,7 @@ std::vector<MarkShape> typemarkshapes(int t) {
   for (int u = 0; u <= 80; ++u) {
     if (wireframesource(u) != wireframesource(t)) continue;
     const ShipDesign& d = shipdesigns[u];
-    for (const FixedMark& f : fixedmarks(d.classname, d.tubes, d.cells)) out.push_back(f.shape);
+    for (const FixedMark& f : fixedmarks(d.classname, namepool(u)[0], d.tubes, d.cells)) out.push_back(f.shape);
   }
   return out;
 }

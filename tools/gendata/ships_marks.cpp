@@ -1,11 +1,15 @@
-// The schematic marks that the game's panel draws at fixed places for some
-// classes, written as the panel code places them, and the schematic
-// transforms of the types that carry them. Mounts of these classes are taken
-// from the marks, so that sprite, ship file and schematic agree.
+// The schematic marks that the game's panel draws, read from its mark
+// tables, and the schematic transforms of the types whose marks were fixed
+// before their pictures. Mounts of every class in the tables are taken from
+// the marks, so that sprite, ship file, schematic and panel agree.
 #include "ships_marks.h"
 
 #include <cmath>
-#include <cstring>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "display/marktables.h"
 
 namespace gendata {
 
@@ -19,7 +23,8 @@ constexpr Point origin{165, 32};  // schematic's place on the panel
 using P = std::vector<Point>;
 
 struct Entry {
-  const char* key;
+  std::string_view key;
+  bool byname;
   char weapon;  // 'b' beam, 't' torpedo, 'p' pulse
   int bank, index;
   char form;  // 'l' line or polyline, 'a' arc, 'A' double arc, 'e' ellipse, 'x' tube or cell box
@@ -29,137 +34,24 @@ struct Entry {
   double sx = 0, sy = 0;
 };
 
-Entry S(const char* key, int index, char form, P points) {  // shifted beam mark of Warship Sellamyr
-  return {key, 'b', 0, index, form, points, {0, 0}, 's', 117, 169};
-}
-
-// The beam marks of "Warship Sellamyr BB-WS" emitters 6..18, which are also
-// all marks of "Ferrolan class CL-EX" and "Endgame Sellamyr" (numbered 1..13).
-std::vector<Entry> sellamyrstern(const char* key, int first) {
-  return {S(key, first, 'a', {{275, 483}, {382, 545}, {380, 505}, {312, 484}}),
-          S(key, first + 1, 'a', {{275, 483}, {382, 545}, {312, 542}, {380, 522}}),
-          S(key, first + 2, 'l', {{292, 486}, {284, 492}}),
-          S(key, first + 3, 'l', {{292, 540}, {284, 534}}),
-          S(key, first + 4, 'a', {{250, 472}, {412, 564}, {403, 506}, {308, 478}}),
-          S(key, first + 5, 'a', {{250, 453}, {412, 556}, {308, 550}, {404, 520}}),
-          S(key, first + 6, 'l', {{290, 482}, {279, 490}}),
-          S(key, first + 7, 'l', {{290, 544}, {279, 537}}),
-          S(key, first + 8, 'l', {{283, 500}, {283, 527}}),
-          S(key, first + 9, 'l', {{221, 487}, {210, 487}}),
-          S(key, first + 10, 'l', {{221, 540}, {210, 540}}),
-          S(key, first + 11, 'l', {{187, 504}, {186, 511}}),
-          S(key, first + 12, 'l', {{186, 516}, {187, 523}})};
-}
-
-// Launchers or emitters first, first + 1, ... of one bank, boxes of tube or cell 0.
-std::vector<Entry> box(const char* key, char weapon, int bank, std::vector<P> boxes, Point step, char ref = 'p',
-                       double sx = 0, double sy = 0, int first = 1) {
-  std::vector<Entry> out;
-  for (size_t j = 0; j < boxes.size(); ++j)
-    out.push_back({key, weapon, bank, first + int(j), 'x', boxes[j], step, ref, sx, sy});
-  return out;
-}
-
+// The game's mark tables, in the form the placement below reads.
 std::vector<Entry> build() {
+  using marktables::Form;
+  using marktables::Ref;
   std::vector<Entry> e;
-  auto add = [&](std::vector<Entry> more) { e.insert(e.end(), more.begin(), more.end()); };
-  auto beam = [&](const char* key, int i, char form, P pts) { e.push_back({key, 'b', 0, i, form, pts, {0, 0}}); };
-
-  const char* tes = "Tesmarin class BB-TS";
-  beam(tes, 1, 'l', {{377, 83}, {377, 93}});
-  beam(tes, 2, 'l', {{297, 42}, {297, 49}});
-  beam(tes, 3, 'l', {{297, 126}, {297, 133}});
-  beam(tes, 4, 'l', {{326, 68}, {349, 75}});
-  beam(tes, 5, 'l', {{326, 108}, {349, 100}});
-
-  const char* cas = "Cassovar class BB-WS";
-  beam(cas, 1, 'A', {{318, 55}, {386, 120}, {400, 86}, {313, 57}, {313, 117}, {400, 86}});
-  beam(cas, 2, 'l', {{303, 76}, {302, 83}});
-  beam(cas, 3, 'l', {{303, 98}, {302, 91}});
-  beam(cas, 4, 'l', {{262, 58}, {269, 69}});
-  beam(cas, 5, 'l', {{262, 116}, {269, 105}});
-  beam(cas, 6, 'A', {{312, 49}, {392, 126}, {400, 86}, {313, 57}, {313, 117}, {400, 86}});
-  beam(cas, 7, 'l', {{315, 76}, {315, 99}});
-
-  const char* wes = "Weskarn class DD-EX";
-  beam(wes, 1, 'l', {{371, 82}, {371, 96}});
-  beam(wes, 2, 'l', {{371, 71}, {358, 59}, {341, 51}, {322, 47}});
-  beam(wes, 3, 'l', {{371, 104}, {358, 116}, {341, 124}, {322, 128}});
-  beam(wes, 4, 'l', {{367, 75}, {354, 63}, {337, 55}, {318, 51}});
-  beam(wes, 5, 'l', {{367, 100}, {354, 112}, {337, 120}, {318, 124}});
-
-  beam("Orsanvik class CL-WS", 1, 'e', {{300, 80}, {313, 92}});
-  beam("Orsanvik class CL-WS", 2, 'l', {{369, 80}, {369, 94}});
-
-  e.push_back({"Valdrith class BC-WS", 'b', 0, 1, 'l', {{305, 45}, {310, 45}}, {0, 0}, 'x', 112, 0});
-
-  const char* ws = "Warship Sellamyr BB-WS";
-  beam(ws, 1, 'l', {{355, 88}, {365, 88}});
-  beam(ws, 2, 'l', {{337, 69}, {347, 69}});
-  beam(ws, 3, 'l', {{337, 107}, {347, 107}});
-  beam(ws, 4, 'l', {{220, 77}, {230, 77}});
-  beam(ws, 5, 'l', {{220, 99}, {230, 99}});
-  add(sellamyrstern(ws, 6));
-  add(sellamyrstern("Ferrolan class CL-EX", 1));
-  add(sellamyrstern("Endgame Sellamyr", 1));
-
-  add(box("Othrani Destroyer", 't', 2, {{{260, 102}, {262, 104}}, {{290, 112}, {292, 114}}, {{320, 112}, {322, 114}},
-                                        {{350, 102}, {352, 104}}}, {8, 0}));
-  add(box("Othrani Destroyer", 't', 4, {{{260, 71}, {262, 73}}, {{290, 61}, {292, 63}}, {{320, 61}, {322, 63}},
-                                        {{350, 71}, {352, 73}}}, {8, 0}));
-
-  add(box(ws, 't', 1, {{{291, 75}, {293, 77}}, {{291, 97}, {293, 99}}}, {8, 0}));
-  add(box(ws, 't', 1, {{{380, 28}, {382, 30}}, {{380, 120}, {382, 122}}, {{390, 42}, {392, 44}},
-                       {{390, 114}, {392, 116}}}, {0, 8}, 'p', 0, 0, 3));
-  add(box(ws, 't', 2, {{{350, 122}, {352, 124}}}, {8, -4}));
-  add(box(ws, 't', 2, {{{305, 108}, {307, 110}}}, {8, 0}, 'p', 0, 0, 2));
-  add(box(ws, 't', 3, {{{255, 80}, {257, 82}}, {{255, 92}, {257, 94}}}, {8, 0}));
-  add(box(ws, 't', 4, {{{350, 51}, {352, 53}}}, {8, 4}));
-  add(box(ws, 't', 4, {{{305, 65}, {307, 67}}}, {8, 0}, 'p', 0, 0, 2));
-  // Our choice: the torpedo marks of Ferrolan and Endgame Sellamyr (one list
-  // in the game) are those of the Warship's first fore and aft launchers.
-  for (const char* key : {"Ferrolan class CL-EX", "Endgame Sellamyr"}) {
-    add(box(key, 't', 1, {{{291, 75}, {293, 77}}, {{291, 97}, {293, 99}}}, {8, 0}));
-    add(box(key, 't', 3, {{{255, 80}, {257, 82}}, {{255, 92}, {257, 94}}}, {8, 0}));
-  }
-
-  add(box("Tervasse class CA-FS", 't', 1,
-          {{{334, 78}, {336, 80}}, {{334, 86}, {336, 88}}, {{334, 94}, {336, 96}}, {{328, 86}, {330, 88}},
-           {{275, 78}, {277, 80}}, {{275, 86}, {277, 88}}, {{275, 94}, {277, 96}}, {{269, 74}, {271, 76}},
-           {{269, 82}, {271, 84}}, {{269, 90}, {271, 92}}, {{269, 98}, {271, 100}}},
-          {0, 0}));
-  add(box("Tervasse class CA-FS", 't', 2, {{{324, 125}, {326, 127}}, {{332, 125}, {334, 127}}}, {0, 0}));
-  add(box("Tervasse class CA-FS", 't', 4, {{{324, 46}, {326, 48}}, {{332, 46}, {334, 48}}}, {0, 0}));
-
-  for (const char* key : {"Talvaskar class BB-WS", "Talvaskar R class BB-WS"}) {
-    add(box(key, 't', 1, {{{354, 512}, {356, 514}}, {{309, 501}, {311, 503}}, {{309, 523}, {311, 525}}}, {8, 0},
-            's', 111, 167));
-    add(box(key, 't', 3, {{{244, 512}, {246, 514}}, {{269, 501}, {271, 503}}, {{269, 523}, {271, 525}}}, {8, 0},
-            's', 111, 167));
-  }
-  add(box("Mollarak class BC-WS", 't', 1, {{{365, 87}, {372, 91}}}, {8, 0}));
-  // Our choice: classes that share one torpedo list in the game on different
-  // schematics get their launchers at the same places.
-  for (const char* key : {"Kolmareth class CL-CC", "Sundrevar class BC-CC"}) {
-    add(box(key, 't', 1, {{{369, 87}, {371, 89}}}, {0, 0}));
-    add(box(key, 't', 3, {{{209, 87}, {211, 89}}}, {0, 0}));
-  }
-  for (const char* key : {"Pellik class DD-ES", "Dekhar class CA-WS", "Ruskeno class FF-EX"})
-    add(box(key, 't', 1, {{{364, 87}, {366, 89}}}, {0, 0}));
-
-  const char* mor = "Morthessk class BB-WS";
-  add(box(mor, 'p', 1, {{{287, 47}, {289, 49}}, {{299, 37}, {301, 39}}, {{315, 37}, {317, 39}}, {{328, 47}, {330, 49}}},
-          {0, 9}));
-  add(box(mor, 'p', 2, {{{350, 79}, {352, 81}}, {{360, 94}, {362, 96}}, {{350, 109}, {352, 111}}}, {9, 0}));
-  add(box(mor, 'p', 3, {{{287, 103}, {289, 105}}, {{308, 106}, {310, 108}}, {{328, 103}, {330, 105}}}, {0, 9}));
-  add(box(mor, 'p', 4, {{{220, 79}, {222, 81}}, {{210, 94}, {212, 96}}, {{220, 109}, {222, 111}}}, {9, 0}));
-  add(box("Valdrith class BC-WS", 'p', 1,
-          {{{257, 60}, {259, 64}}, {{357, 60}, {359, 64}}, {{277, 75}, {279, 79}}, {{337, 75}, {339, 79}}}, {0, 9},
-          'x', 112));
-  add(box("Valdrith class BC-WS", 'p', 3, {{{316, 102}, {318, 105}}}, {0, 9}, 'x', 112));
-  // One pulse list in the game for these three classes.
-  for (const char* key : {"V\xB4Rask class DD-ES", "V\xB4Rask class FF-EX", "G\xB4Orzhun class CL-WS"})
-    add(box(key, 'p', 1, {{{362, 66}, {364, 64}}, {{242, 66}, {244, 64}}}, {0, 9}));
+  const std::pair<char, std::span<const marktables::Entry>> tables[] = {
+      {'b', marktables::beamtable()}, {'t', marktables::torpedotable()}, {'p', marktables::pulsetable()}};
+  for (const auto& [weapon, table] : tables)
+    for (const marktables::Entry& entry : table)
+      for (const marktables::Mark& m : entry.marks) {
+        Entry out{entry.key, entry.byname, weapon, m.bank, m.index, 'l', {}, {double(m.step.x), double(m.step.y)}};
+        for (int i = 0; i < m.count; ++i) out.points.push_back({double(m.p[i].x), double(m.p[i].y)});
+        out.form = m.form == Form::arc ? 'a' : m.form == Form::doublearc ? 'A' : m.form == Form::ellipse ? 'e'
+                 : m.form == Form::box ? 'x' : 'l';
+        out.ref = m.ref == Ref::screen ? 's' : m.ref == Ref::screenx ? 'x' : 'p';
+        out.sx = m.shift.x, out.sy = m.shift.y;
+        e.push_back(out);
+      }
   return e;
 }
 
@@ -217,10 +109,10 @@ Point anchor(const Entry& e, const P& c, int count) {
 
 }  // namespace
 
-std::vector<FixedMark> fixedmarks(const char* classname, int tubes, int cells) {
+std::vector<FixedMark> fixedmarks(std::string_view classname, std::string_view name, int tubes, int cells) {
   std::vector<FixedMark> out;
   for (const Entry& e : entries()) {
-    if (std::strcmp(e.key, classname) != 0) continue;
+    if (e.key != (e.byname ? name : classname)) continue;
     P c;
     for (Point p : e.points) c.push_back(resolve(e, p));
     FixedMark m;

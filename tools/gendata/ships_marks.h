@@ -1,6 +1,6 @@
 #pragma once
-// Schematic marks that the game's panel draws at fixed places for a few
-// classes, in schematic picture pixels.
+// Schematic marks that the game's panel draws, in schematic picture pixels.
+#include <string_view>
 #include <vector>
 
 #include "ships_layout.h"
@@ -18,7 +18,8 @@ struct FixedMark {
   MarkShape shape;  // what the mark covers: the strip of all tubes or cells
 };
 
-std::vector<FixedMark> fixedmarks(const char* classname, int tubes, int cells);
+// The marks of a class; station entries match the ship's name instead.
+std::vector<FixedMark> fixedmarks(std::string_view classname, std::string_view name, int tubes, int cells);
 // The schematic transform of a type whose marks are fixed; false for others.
 bool fixedschematic(int t, Schematic* s);
 

@@ -1,0 +1,366 @@
+// Weapon readiness on the schematic, the warp-core text, the target pointer
+// and the alert bar.
+#include <functional>
+#include <string>
+
+#include "panelfixture.h"
+
+namespace {
+
+constexpr TColor grey = rgbcolor(128, 128, 128), red = rgbcolor(255, 0, 0), yellow = rgbcolor(255, 255, 0);
+constexpr TColor green = rgbcolor(0, 128, 0), bright = rgbcolor(0, 239, 0), darkred = rgbcolor(168, 0, 0);
+constexpr TColor pointercolour = rgbcolor(248, 0, 248), pointer2colour = rgbcolor(0, 248, 248);
+
+// One mount of each kind, each the first of its class's table: a Tesmarin
+// beam (a line down x = 377 from y = 83), an Othrani tube (bank 2 launcher 1,
+// tube 1's box at (268, 102)) and a Morthessk cell (bank 1 emitter 1, cell 1's
+// box at (287, 56)).
+enum class Kind { beam, torpedo, pulse };
+
+class Readiness : public PanelFixture {
+ protected:
+  void SetUp() override {
+    PanelFixture::SetUp();
+    // Panel items up to the friendly pointer, the two pointers in plain colours.
+    while (form.ImageListPanel.count() <= 36) {
+      const int i = form.ImageListPanel.count();
+      TPictureCollectionItem& item = form.ImageListPanel.add();
+      const TColor c = i == 11 ? pointercolour : i == 36 ? pointer2colour : rgbcolor(8, 8, 8);
+      item.Picture.width = 16, item.Picture.height = 28;
+      item.Picture.pixels.assign(16 * 28, to565(c));
+      item.Picture.black.assign(16 * 28, 0);
+    }
+    imagerestore(form.ImageListPanel);
+  }
+  // The pixels of COLOUR in the row through (x, y), within 6 pixels of x.
+  int across(int x, int y, TColor colour) const {
+    int n = 0;
+    for (int i = x - 6; i <= x + 6; ++i) n += is(i, y, colour);
+    return n;
+  }
+  int within(int x, int y, int w, int h, TColor colour) const {
+    int n = 0;
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) n += is(i, j, colour);
+    return n;
+  }
+  Tlod& target(double dx, double dy = 0, uint8_t side = 2) {
+    Tlod& t = add(side, dx, dy);
+    player->target = &lode[form.lodecount];
+    return t;
+  }
+  void mount(Kind kind, double value, double full, uint8_t damage) {
+    switch (kind) {
+      case Kind::beam:
+        player->classname = "Tesmarin class BB-TS";
+        player->beamcount = 1;
+        player->beamcharge[1] = value, player->beamcapacity[1] = int(full);
+        player->beamdamage[1] = damage;
+        break;
+      case Kind::torpedo: {
+        player->classname = "Othrani Destroyer";
+        torpedobank& b = player->torpedobanks[2];
+        b.present = 1, b.launchers = 1, b.tubes[1] = 1;
+        b.reloadtimer[1][1] = int(value), b.reloadtime[0][1][1] = full;
+        b.damage[1] = damage;
+        break;
+      }
+      case Kind::pulse: {
+        player->classname = "Morthessk class BB-WS";
+        pulsebank& b = player->pulsebanks[1];
+        b.present = 1, b.emitters = 1, b.cells[1] = 1;
+        b.reload[1][1] = value, b.reloadtime[1][1] = full;
+        b.damage[1] = damage;
+        break;
+      }
+    }
+  }
+};
+
+
+struct BandCase {
+  const char* name;
+  Kind kind;
+  double value, full;
+  uint8_t damage;
+  TColor colour;
+  int width;
+};
+
+class Bands : public Readiness, public ::testing::WithParamInterface<BandCase> {};
+
+}  // namespace
+
+TEST_P(Bands, ColourAndWidthFollowTheCharge) {
+  const BandCase& k = GetParam();
+  mount(k.kind, k.value, k.full, k.damage);
+  if (k.colour == 0) surfacefill(rgbcolor(0, 0, 200));  // so that a black mark shows
+  form.weaponreadiness(*player);
+  if (k.kind == Kind::beam) {
+    EXPECT_TRUE(is(377, 688, k.colour));
+    if (k.colour != 0) EXPECT_EQ(across(377, 688, k.colour), k.width);
+  } else {
+    const int x = k.kind == Kind::torpedo ? 268 : 287, y = k.kind == Kind::torpedo ? 702 : 656;
+    EXPECT_TRUE(is(x, y, k.colour));
+    // Wider pens cover more than the 2 x 2 box.
+    if (k.colour != 0) EXPECT_EQ(within(x - 3, y - 3, 8, 8, k.colour) > 4, k.width > 1);
+  }
+  EXPECT_EQ(surfacecanvas().Pen.Width, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reload, Bands,
+    ::testing::Values(BandCase{"BeamEmpty", Kind::beam, 0, 200, 1, grey, 1},
+                      BandCase{"BeamAtThirty", Kind::beam, 60, 200, 1, grey, 1},
+                      BandCase{"BeamJustOverThirty", Kind::beam, 60.2, 200, 1, red, 1},
+                      BandCase{"BeamAtSixty", Kind::beam, 120, 200, 1, red, 1},
+                      BandCase{"BeamAtNinetyFive", Kind::beam, 190, 200, 1, yellow, 2},
+                      BandCase{"BeamCharged", Kind::beam, 200, 200, 1, green, 3},
+                      BandCase{"BeamWithoutCapacityIsReady", Kind::beam, 0, 0, 1, green, 3},
+                      BandCase{"BeamNotFunctional", Kind::beam, 200, 200, 3, red, 3},
+                      BandCase{"BeamDestroyed", Kind::beam, 200, 200, 4, 0, 3},
+                      BandCase{"TubeAtOnePerCentIsSpent", Kind::torpedo, 1, 100, 1, grey, 3},
+                      BandCase{"TubeJustOverOne", Kind::torpedo, 2, 100, 1, grey, 1},
+                      BandCase{"TubeAtFifty", Kind::torpedo, 50, 100, 1, red, 1},
+                      BandCase{"TubeAtNinetyNine", Kind::torpedo, 99, 100, 1, yellow, 2},
+                      BandCase{"TubeLoaded", Kind::torpedo, 100, 100, 1, green, 3},
+                      BandCase{"TubeWithoutReloadTimeIsReady", Kind::torpedo, 0, 0, 1, green, 3},
+                      BandCase{"TubeOfADestroyedLauncher", Kind::torpedo, 100, 100, 4, 0, 3},
+                      BandCase{"CellEmptyIsLowNotSpent", Kind::pulse, 0, 50, 1, grey, 1},
+                      BandCase{"CellAtSeventy", Kind::pulse, 35, 50, 1, yellow, 2},
+                      BandCase{"CellCharged", Kind::pulse, 50, 50, 1, green, 3},
+                      BandCase{"CellWithoutReloadTimeIsReady", Kind::pulse, 0, 0, 1, green, 3},
+                      BandCase{"CellNotFunctional", Kind::pulse, 10, 50, 3, red, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Readiness, ATorpedoTypeWithoutReloadTimesDrawsNoMark) {
+  player->classname = "Othrani Destroyer";
+  torpedobank& b = player->torpedobanks[2];
+  b.present = 1, b.launchers = 1, b.tubes[1] = 1;
+  player->torpedotype = 3;
+  form.weaponreadiness(*player);
+  EXPECT_TRUE(blank(260, 695, 20, 15));
+  player->torpedotype = 2;
+  form.weaponreadiness(*player);
+  EXPECT_FALSE(blank(260, 695, 20, 15));
+}
+
+namespace {
+
+struct HitCase {
+  const char* name;
+  Kind kind;
+  double distance;
+  uint8_t heading;  // of the player; the target lies straight along +x
+  uint8_t arc;      // beam arc code
+  uint8_t zoom, alpha;
+  bool bright;
+};
+
+class Hits : public Readiness, public ::testing::WithParamInterface<HitCase> {};
+
+}  // namespace
+
+TEST_P(Hits, AReadyMountInReachAndArcIsBrightGreen) {
+  const HitCase& k = GetParam();
+  const Kind kind = k.kind;
+  mount(kind, 100, 100, 1);
+  if (kind == Kind::torpedo) {  // Othrani's bank 1 has no marks: use bank 1 through bank 2's mark
+    player->torpedobanks[1] = player->torpedobanks[2];
+    player->torpedobanks[2].present = 0;
+    player->classname = "Warship Sellamyr BB-WS";  // bank 1 launcher 1 tube 1 at (299, 75)
+  }
+  player->beamarc[1] = k.arc;
+  player->heading = k.heading;
+  meritko = k.zoom;
+  target(k.distance).alpha = k.alpha;
+  form.weaponreadiness(*player);
+  const int x = kind == Kind::beam ? 377 : kind == Kind::torpedo ? 299 : 287;
+  const int y = kind == Kind::beam ? 688 : kind == Kind::torpedo ? 675 : 656;
+  EXPECT_TRUE(is(x, y, k.bright ? bright : green));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aim, Hits,
+    ::testing::Values(HitCase{"BeamAtItsReach", Kind::beam, 2000, 0, 8, 1, 255, true},
+                      HitCase{"BeamOnePixelBeyond", Kind::beam, 2001, 0, 8, 1, 255, false},
+                      HitCase{"BeamReachShrinksWithTheZoom", Kind::beam, 1000, 0, 8, 2, 255, true},
+                      HitCase{"BeamBeyondTheZoomedReach", Kind::beam, 1001, 0, 8, 2, 255, false},
+                      HitCase{"BeamOutOfArc", Kind::beam, 500, 0, 2, 1, 255, false},
+                      HitCase{"BeamAtThirtyTwoBelongsToSectorOne", Kind::beam, 500, 224, 1, 1, 255, true},
+                      HitCase{"BeamAtThirtyTwoBelongsToSectorTwo", Kind::beam, 500, 224, 7, 1, 255, true},
+                      HitCase{"BeamAtACloakedTarget", Kind::beam, 500, 0, 8, 1, 50, false},
+                      HitCase{"TorpedoAtItsLongerReach", Kind::torpedo, 4000, 0, 0, 1, 255, true},
+                      HitCase{"TorpedoBeyondIt", Kind::torpedo, 4001, 0, 0, 1, 255, false},
+                      HitCase{"TorpedoAtThirtyTwoIsOutsideBankOne", Kind::torpedo, 500, 224, 0, 1, 255, false},
+                      HitCase{"PulseAhead", Kind::pulse, 2000, 0, 0, 1, 255, true},
+                      HitCase{"PulseBeyondTheBeamReach", Kind::pulse, 2001, 0, 0, 1, 255, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct CoreCase {
+  const char* name;
+  uint8_t corepower;
+  bool damaged, breach;
+};
+
+class WarpCore : public Readiness, public ::testing::WithParamInterface<CoreCase> {};
+
+}  // namespace
+
+TEST_P(WarpCore, TellsDamageAndBreach) {
+  const CoreCase& k = GetParam();
+  player->corepower = k.corepower;
+  form.warpcoretext(*player);
+  const int x = 470, y = 630;
+  const auto core = textalone(x, y, 90, 28, "WARP CORE", red, "haettenschweiler", 18, 0);
+  EXPECT_EQ(area(x, y, 90, 28) == core, k.damaged);
+  const auto damaged = textalone(472, 660, 80, 28, " DAMAGED", red, "haettenschweiler", 18, 0);
+  const auto breach = textalone(472, 660, 80, 28, " BREACH", red, "haettenschweiler", 18, 0);
+  std::vector<uint16_t> over(damaged);  // " BREACH" at 475 drawn over " DAMAGED"
+  {
+    std::vector<uint16_t> saved(surfacepixels(), surfacepixels() + surfacewidth() * surfaceheight());
+    const TCanvas keep = surfacecanvas();
+    clear();
+    TCanvas& c = surfacecanvas();
+    c.Font.Color = red, c.Font.Name = "haettenschweiler", c.Font.Size = 18;
+    canvastextout(472, 660, " DAMAGED");
+    canvastextout(475, 660, " BREACH");
+    over = area(472, 660, 80, 28);
+    std::copy(saved.begin(), saved.end(), surfacepixels());
+    c = keep;
+  }
+  EXPECT_EQ(area(472, 660, 80, 28) == damaged, k.damaged && !k.breach);
+  EXPECT_EQ(area(472, 660, 80, 28) == over, k.breach);
+  if (!k.damaged) EXPECT_TRUE(blank(0, 0, surfacewidth(), surfaceheight()));
+  EXPECT_EQ(surfacecanvas().Font.Name, "default");
+  EXPECT_EQ(surfacecanvas().Font.Size, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, WarpCore,
+                         ::testing::Values(CoreCase{"Intact", 10, false, false}, CoreCase{"Damaged", 9, true, false},
+                                           CoreCase{"OneUnitLeft", 1, true, false},
+                                           CoreCase{"Breach", 0, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct PointerCase {
+  const char* name;
+  double distance;
+  uint8_t side, alpha, sensors, atwarp;
+  TColor picture;  // 0: none
+  const char* text;  // nullptr: none
+};
+
+class Pointer : public Readiness, public ::testing::WithParamInterface<PointerCase> {};
+
+}  // namespace
+
+// The target lies straight right of the player at (512, 384): the pointer's
+// centre is 200 pixels that way, the distance text's corner 160.
+TEST_P(Pointer, ShowsWhereADistantTargetIs) {
+  const PointerCase& k = GetParam();
+  Tlod& t = target(k.distance, 0, k.side);
+  t.alpha = k.alpha, t.atwarp = k.atwarp;
+  player->sensordamage = k.sensors;
+  form.targetpointer(*player);
+  // The text's opaque box hides the pointer's middle: look above it.
+  if (k.picture)
+    EXPECT_TRUE(is(712, 376, k.picture));
+  else
+    EXPECT_TRUE(blank(700, 368, 24, 32));
+  if (k.text)
+    EXPECT_TRUE(textshows(672, 384, k.text, radarwhite));
+  else
+    EXPECT_TRUE(blank(672, 384, 26, 14));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, Pointer,
+    ::testing::Values(PointerCase{"NearTargetNone", 300, 2, 255, 1, 0, 0, nullptr},
+                      PointerCase{"EnemyJustBeyond", 501, 2, 255, 1, 0, pointercolour, "2004 m"},
+                      PointerCase{"EnemyInWarp", 800, 2, 255, 1, 1, pointercolour, "WARP"},
+                      PointerCase{"CloakedEnemy", 800, 2, 40, 1, 0, 0, nullptr},
+                      PointerCase{"EnemyWithDamagedSensors", 800, 2, 255, 2, 0, 0, nullptr},
+                      PointerCase{"FriendWithDamagedSensors", 800, 1, 255, 2, 0, pointer2colour, nullptr},
+                      PointerCase{"Friend", 800, 1, 255, 1, 0, pointer2colour, "3200 m"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Readiness, ThePointerFadesInFromThreeHundredPixels) {
+  // Opacity 51 at 301 pixels: a faint blend, neither black nor the full colour.
+  target(301);
+  form.targetpointer(*player);
+  EXPECT_FALSE(is(712, 376, pointercolour));
+  EXPECT_FALSE(is(712, 376, 0));
+}
+
+TEST_F(Readiness, NoPointerOnceASideHasEscaped) {
+  target(800);
+  form.playerescaped = 1;
+  form.targetpointer(*player);
+  form.playerescaped = 0, form.enemyescaped = 1;
+  form.targetpointer(*player);
+  EXPECT_TRUE(blank(0, 0, surfacewidth(), surfaceheight()));
+}
+
+namespace {
+
+struct AlertCase {
+  const char* name;
+  uint8_t noships, nofighters;
+  double hull, hullpct;
+  uint8_t mode;
+  TColor frame;
+  bool critical;
+};
+
+class Alert : public Readiness, public ::testing::WithParamInterface<AlertCase> {};
+
+}  // namespace
+
+TEST_P(Alert, FramesTheViewWhileEnemiesRemain) {
+  const AlertCase& k = GetParam();
+  form.noenemyships = k.noships, form.noenemyfighters = k.nofighters;
+  player->hull = k.hull, player->hullpct = k.hullpct;
+  form.hudmode = k.mode;
+  draw();
+  // The bar along the panel's top, the two edges down the sides.
+  EXPECT_TRUE(is(100, 594, k.frame));
+  EXPECT_TRUE(is(2, 300, k.frame));
+  EXPECT_TRUE(is(1021, 300, k.frame));
+  if (k.frame == darkred) {
+    EXPECT_EQ(textshows(437, 587, " CRITICAL SYSTEM FAILURE ", radarred), k.critical);
+    if (!k.critical) EXPECT_TRUE(textshows(477, 587, " RED ALERT ", radarred));
+  }
+  if (k.frame == rgbcolor(0, 168, 0))
+    EXPECT_TRUE(textshows(457, 587, " CONDITION GREEN ", green));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alerts, Alert,
+    ::testing::Values(AlertCase{"EnemyShipsLeft", 0, 1, 1000, 10, 1, darkred, false},
+                      AlertCase{"EnemyFightersLeft", 1, 0, 1000, 10, 1, darkred, false},
+                      AlertCase{"HullAtTenPerCent", 0, 0, 100, 10, 1, darkred, true},
+                      AlertCase{"HullJustAboveTen", 0, 0, 101, 10, 1, darkred, false},
+                      AlertCase{"NoStartingHullCountsAsNone", 0, 0, 5, 0, 1, darkred, true},
+                      AlertCase{"NoEnemyLeft", 1, 1, 1000, 10, 1, rgbcolor(0, 168, 0), false},
+                      AlertCase{"ReducedPanelHasNone", 0, 0, 1000, 10, 2, 0, false},
+                      AlertCase{"LostShipHasNone", 0, 0, 0, 10, 1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Morthessk's bank 2 (starboard) emitter 1, cell 1 at (359, 79): bright only
+// with the target off the starboard side.
+TEST_F(Readiness, EachBankHitsInItsOwnArc) {
+  player->classname = "Morthessk class BB-WS";
+  pulsebank& b = player->pulsebanks[2];
+  b.present = 1, b.emitters = 1, b.cells[1] = 1;
+  b.reload[1][1] = b.reloadtime[1][1] = 50;
+  target(500);
+  for (auto [heading, colour] : {std::pair{uint8_t(192), bright}, {uint8_t(64), green}, {uint8_t(0), green}}) {
+    player->heading = heading;
+    form.weaponreadiness(*player);
+    EXPECT_TRUE(is(359, 679, colour)) << int(heading);
+  }
+}
