@@ -186,11 +186,12 @@ TEST_F(Brackets, TheShipListLabelsEverySeenShipButThePlayers) {
     std::vector<std::tuple<int, int, std::string>> labels;
   };
   // Ship 2 at (300.5, 200) with radius 10: 12 / m and 5 / m are exact, the
-  // sums round to even.
+  // sums round to even. Ship 6 at y 201 ends on 213.5 at zoom 2 and on 212.25
+  // at zoom 4, where a whole-number 5 / m would give 213 and 212.
   const ZoomCase cases[] = {
-      {1, {{322, 215, "2"}, {622, 415, "5"}}},
-      {2, {{316, 212, "2"}, {616, 412, "5"}}},
-      {4, {{314, 211, "2"}, {614, 411, "5"}}},
+      {1, {{322, 215, "2"}, {622, 415, "5"}, {722, 216, "6"}}},
+      {2, {{316, 212, "2"}, {616, 412, "5"}, {716, 214, "6"}}},
+      {4, {{314, 211, "2"}, {614, 411, "5"}, {713, 212, "6"}}},
   };
   for (const ZoomCase& c : cases) {
     SCOPED_TRACE(c.divisor);
@@ -202,6 +203,7 @@ TEST_F(Brackets, TheShipListLabelsEverySeenShipButThePlayers) {
     hidden.alpha = 50, hidden.revealed = 1, hidden.classname = "Morthessk class BB-WS";
     add(1, 500, 200, 10).hull = 0;
     add(1, 600.5, 400, 10).alpha = 0;
+    add(2, 700, 201, 10);
     player->target = nullptr;
     form.zamerovaciukazatel();
     std::vector<uint16_t> drawn = screen();

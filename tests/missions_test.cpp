@@ -102,6 +102,36 @@ TEST_F(Missions, EachRunsThreeHundredTicksWithItsGoalsWatched) {
   }
 }
 
+// The ship a script names by number is the one its goal and texts mean.
+TEST_F(Missions, NamedAndGoalShipsAreTheOnesMeant) {
+  struct Case {
+    const char* battle;
+    int slot;
+    const char* name;  // "" when the script names none
+    uint8_t side;
+    const char* classname;
+  };
+  const Case cases[] = {
+      {"Convoy", 3, "Freighter Morrow", 1, "TR"},
+      {"Kessel outpost", 4, "Kessel Watch", 2, "SB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.battle);
+    play(c.battle);
+    ASSERT_NE(lode[c.slot], nullptr);
+    EXPECT_EQ(lode[c.slot]->name, c.name);
+    EXPECT_EQ(lode[c.slot]->side, c.side);
+    EXPECT_EQ(lode[c.slot]->classname, c.classname);
+  }
+  // A ship to destroy is an enemy, a ship to protect one of the player's.
+  for (const char* name : shipped) {
+    SCOPED_TRACE(name);
+    play(name);
+    if (form->primarytargetgoal == 1) EXPECT_EQ(lode[form->primarytarget]->side, 2);
+    if (form->protectedgoal == 1) EXPECT_EQ(lode[form->protectedship]->side, 1);
+  }
+}
+
 TEST_F(Missions, TheConvoyIsSavedAndItsHunterDestroyed) {
   play("Convoy");
   EXPECT_EQ(lode[3]->name, "Freighter Morrow");
@@ -131,9 +161,9 @@ TEST_F(Missions, TheConvoyFailsWithTheFreighter) {
 
 TEST_F(Missions, TheOutpostFallsOrTheClockRunsOut) {
   play("Kessel outpost");
-  EXPECT_EQ(lode[3]->name, "Kessel Watch");
+  EXPECT_EQ(form->primarytarget, 4);
   EXPECT_EQ(form->failcounter, 9000);
-  lode[3]->hull = 0;
+  lode[4]->hull = 0;
   ticks(1);
   dismiss();
   ticks(1);

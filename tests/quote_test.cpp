@@ -135,10 +135,23 @@ TEST_F(QuoteScreen, ShowsTheLivingShipsAsSetUp) {
   };
   add(300, 10);
   add(600, 0);
+  // A ship that cannot be seen yet stays unseen, and fighters are not drawn.
+  add(400, 10);
+  lode[3]->alpha = 0;
+  TPictureCollectionItem& fighter = form.ImageListFighters.add();
+  fighter.Picture = item.Picture;
+  imagerestore(form.ImageListFighters);
+  Tlod* f = new Tlod(0, 255, 700, 500);
+  f->width = f->height = 4;
+  f->hull = 10;
+  lode[1]->fighterused[1] = 1;
+  lode[1]->fighters[1] = f;
   surfacefill(0);
   form.randomquote();
   EXPECT_EQ(surfacepixels()[500 * 1024 + 300], to565(rgbcolor(248, 0, 0)));
   EXPECT_EQ(surfacepixels()[500 * 1024 + 600], 0);
+  EXPECT_EQ(surfacepixels()[500 * 1024 + 400], 0);
+  EXPECT_EQ(surfacepixels()[500 * 1024 + 700], 0);
 }
 
 }  // namespace
