@@ -70,7 +70,10 @@ class Missions : public TempFolder {
 };
 
 TEST_F(Missions, HeadersFitANewPlayerAndPriceTheirFleets) {
-  BattleRunner prices({{0}, {41}});
+  RunnerOptions cheapest;
+  cheapest.fleet1 = {0};
+  cheapest.fleet2 = {41};
+  BattleRunner prices(cheapest);
   TForm1& f = prices.form();
   for (const char* name : shipped) {
     SCOPED_TRACE(name);
@@ -127,8 +130,12 @@ TEST_F(Missions, NamedAndGoalShipsAreTheOnesMeant) {
   for (const char* name : shipped) {
     SCOPED_TRACE(name);
     play(name);
-    if (form->primarytargetgoal == 1) EXPECT_EQ(lode[form->primarytarget]->side, 2);
-    if (form->protectedgoal == 1) EXPECT_EQ(lode[form->protectedship]->side, 1);
+    if (form->primarytargetgoal == 1) {
+      EXPECT_EQ(lode[form->primarytarget]->side, 2);
+    }
+    if (form->protectedgoal == 1) {
+      EXPECT_EQ(lode[form->protectedship]->side, 1);
+    }
   }
 }
 

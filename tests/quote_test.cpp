@@ -24,14 +24,20 @@ TEST(Quotations, HaveTheShapeTheScreenIsLaidOutFor) {
     EXPECT_TRUE(within(author1, 6, 118)) << author1.size();
     EXPECT_EQ(!line2.empty(), withline2.count(n) == 1);
     EXPECT_EQ(!author2.empty(), withauthor2.count(n) == 1);
-    if (!line2.empty()) EXPECT_TRUE(within(line2, 21, 35)) << line2.size();
-    if (!author2.empty()) EXPECT_TRUE(within(author2, 11, 104)) << author2.size();
+    if (!line2.empty()) {
+      EXPECT_TRUE(within(line2, 21, 35)) << line2.size();
+    }
+    if (!author2.empty()) {
+      EXPECT_TRUE(within(author2, 11, 104)) << author2.size();
+    }
     // The closing quote ends the last line, at most one space after it; a
     // quotation broken over two lines closes only on the second.
     std::string last = line2.empty() ? line1 : line2;
     if (last.back() == ' ') last.pop_back();
     EXPECT_EQ(last.back(), '"') << last;
-    if (!line2.empty()) EXPECT_EQ(line1.find('"', 1), std::string::npos) << line1;
+    if (!line2.empty()) {
+      EXPECT_EQ(line1.find('"', 1), std::string::npos) << line1;
+    }
   }
   EXPECT_STREQ(quotation(0).line1, "");
   EXPECT_STREQ(quotation(33).author1, "");
