@@ -391,6 +391,39 @@ TEST_F(Login, AWrongPasswordsRowsAreErasedAndTheLoginStays) {
   EXPECT_TRUE(rowband() == expectedband({}, 0));
 }
 
+// The login button of the bottom frame asks as RETURN does, inside its edges.
+struct Click {
+  const char* name;
+  const char* event;
+  bool asks;
+};
+std::ostream& operator<<(std::ostream& os, const Click& c) { return os << c.name; }
+
+class LoginButton : public Login, public ::testing::WithParamInterface<Click> {};
+
+TEST_P(LoginButton, AsksOnlyInsideItsEdges) {
+  player("Ann", formacodes("x"));
+  KeyScript keys = KeyScript::parse(std::string("1 KEY SPACE\n2 CLICK 345 340\n3 TYPE Ann\n4 CLICK 345 420\n5 TYPE y\n6 ") +
+                                    GetParam().event + "\n");
+  start();
+  PasswordEdit.Text.clear();
+  playto(keys, 5);
+  uint64_t from = app::nowms();
+  playto(keys, 6);
+  EXPECT_EQ(app::nowms() - from, GetParam().asks ? passwordpauses + tickms : tickms);
+  EXPECT_EQ(runner->form().mouseleft, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, LoginButton,
+                         ::testing::Values(Click{"TopLeftInside", "CLICK 691 538", true},
+                                           Click{"BottomRightInside", "CLICK 742 559", true},
+                                           Click{"LeftEdge", "CLICK 690 548", false},
+                                           Click{"RightEdge", "CLICK 743 548", false},
+                                           Click{"TopEdge", "CLICK 716 537", false},
+                                           Click{"BottomEdge", "CLICK 716 560", false},
+                                           Click{"RightButton", "CLICK 716 548 RIGHT", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Login, EveryKeyInTheBoxesBeeps) {
   start();
   const int beep = soundfind("beep");
