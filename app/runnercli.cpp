@@ -165,8 +165,8 @@ const Option options[] = {
     {"--list-types", nullptr, "list the ship types with their class names and stop", false,
      [](Settings& s, const std::string&) { s.listtypes = true; }},
     {"--hash-password", nullptr,
-     "read a password from standard input and print the hash\n"
-     "line that stands for it in data/game/creators.dat; alone",
+     "read a password from standard input and print its hash\n"
+     "line for data/game/creators.dat; takes no other option",
      false, [](Settings& s, const std::string&) { s.hashpassword = true; }},
     {"--help", nullptr, "this text", false, [](Settings& s, const std::string&) { s.help = true; }},
 };
