@@ -121,3 +121,5 @@ class BattleRunner {
 
 // The battlerunner tool's command line; returns the exit status.
 int runnermain(int argc, char** argv, std::ostream& out, std::ostream& err);
+// As above, with standard input given (a terminal: input typed is not shown).
+int runnermain(int argc, char** argv, std::istream& in, bool terminal, std::ostream& out, std::ostream& err);

@@ -4,13 +4,18 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
+
+#include <termios.h>
+#include <unistd.h>
 
 #include "app/programrunner.h"
 #include "app/runner.h"
 #include "battle/lod.h"
 #include "battle/shiptypes.h"
+#include "frontend/profiles.h"
 #include "platform/app.h"
 #include "platform/cp1250.h"
 #include "platform/fileerror.h"
@@ -30,7 +35,7 @@ struct Settings {
   RunnerOptions run;
   int ticks = 1;
   std::string keyfile, timingfile, data;
-  bool printall = false, help = false, listtypes = false, program = false;
+  bool printall = false, help = false, listtypes = false, program = false, hashpassword = false;
   std::vector<std::string> given;  // every option, in order
   std::vector<int> printat;
   std::vector<std::pair<int, std::string>> bmps;
@@ -159,6 +164,10 @@ const Option options[] = {
      [](Settings& s, const std::string&) { s.run.live = true; }},
     {"--list-types", nullptr, "list the ship types with their class names and stop", false,
      [](Settings& s, const std::string&) { s.listtypes = true; }},
+    {"--hash-password", nullptr,
+     "read a password from standard input and print its hash\n"
+     "line for data/game/creators.dat; takes no other option",
+     false, [](Settings& s, const std::string&) { s.hashpassword = true; }},
     {"--help", nullptr, "this text", false, [](Settings& s, const std::string&) { s.help = true; }},
 };
 
@@ -227,7 +236,8 @@ Settings parse(int argc, char** argv) {
     s.given.push_back(a);
     if (o->headlessonly) s.headlessonly.push_back(a);
   }
-  if (s.help || s.listtypes) return s;
+  if (s.hashpassword && s.given.size() > 1) throw UsageError("--hash-password stands alone");
+  if (s.help || s.listtypes || s.hashpassword) return s;
   auto given = [&s](const char* option) {
     return std::find(s.given.begin(), s.given.end(), option) != s.given.end();
   };
@@ -292,6 +302,49 @@ int listtypes(std::ostream& out, std::ostream& err) {
     }
   }
   return status;
+}
+
+// A password typed at a terminal is not shown.
+struct HiddenInput {
+  bool hidden = false;
+  termios saved{};
+  explicit HiddenInput(bool terminal) {
+    if (!terminal || ::tcgetattr(STDIN_FILENO, &saved) != 0) return;
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    hidden = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+  }
+  ~HiddenInput() {
+    if (hidden) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+  }
+};
+
+// One line of the password as the password box would hold it (typed letters
+// lower case, at most its 20 characters), so the hash printed is one a player
+// can log in with.
+int printpasswordhash(std::istream& in, bool terminal, std::ostream& out, std::ostream& err) {
+  std::string line;
+  {
+    HiddenInput hide(terminal);
+    if (terminal) err << "password: " << std::flush;
+    std::getline(in, line);
+    if (terminal) err << "\n";
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::string typed;
+  for (char c : utf8tocp1250(line)) typed += static_cast<char>(cp1250lower(static_cast<uint8_t>(c)));
+  std::string fault;
+  if (!isutf8(line)) fault = "the password is no UTF-8 text";
+  else if (typed.empty()) fault = "no password given (an empty one would let anyone in)";
+  else if (typed.size() > 20) fault = "longer than the password box's 20 characters";
+  else if (std::any_of(typed.begin(), typed.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+    fault = "a control character cannot be typed into the password box";
+  if (!fault.empty()) {
+    err << "battlerunner: --hash-password: " << fault << "\n";
+    return 2;
+  }
+  out << hashpassword(typed) << "\n";
+  return 0;
 }
 
 KeyScript readkeys(const std::string& file) {
@@ -362,6 +415,10 @@ int play(const Settings& s, const KeyScript& keys, Runner& runner, std::ostream&
 }  // namespace
 
 int runnermain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  return runnermain(argc, argv, std::cin, ::isatty(STDIN_FILENO) == 1, out, err);
+}
+
+int runnermain(int argc, char** argv, std::istream& in, bool terminal, std::ostream& out, std::ostream& err) {
   Settings s;
   try {
     s = parse(argc, argv);
@@ -372,6 +429,14 @@ int runnermain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (s.help) {
     out << usage();
     return 0;
+  }
+  if (s.hashpassword) {
+    try {
+      return printpasswordhash(in, terminal, out, err);
+    } catch (const std::exception& e) {
+      err << "battlerunner: " << e.what() << "\n";
+      return 1;
+    }
   }
   if (!s.data.empty()) files::setprogramfolder(s.data);
   if (s.listtypes) return listtypes(out, err);

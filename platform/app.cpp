@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "platform/fileerror.h"
 #include "platform/files.h"
@@ -30,6 +31,7 @@ struct State {
   uint64_t virtualnow = 0;
   MouseHandlers mouse;
   std::vector<std::function<bool(const SDL_Event&)>> hooks;
+  std::function<void(int)> sleephook;
 };
 
 State& st() {
@@ -253,7 +255,10 @@ bool pumpwindowevents() {
 
 }  // namespace
 
+void setsleephook(std::function<void(int ms)> hook) { st().sleephook = std::move(hook); }
+
 void sleepms(int ms) {
+  if (st().sleephook) st().sleephook(ms);
   uint64_t wait = static_cast<uint64_t>(ms < 0 ? 0 : ms);
   if (st().virtualclock) {
     advanceclock(wait);

@@ -70,6 +70,8 @@ void showcursor(bool show);
 // Waits inside a tick. The window stays responsive and a quit request is
 // honoured, but no timer fires and no mouse or key handler runs.
 void sleepms(int ms);
+// Tests see each pause before it passes, with the screen as it stands.
+void setsleephook(std::function<void(int ms)> hook);
 // Tests and the headless runner skip the waiting itself (events still pump).
 void setinstantsleep(bool instant);
 // Headless sessions of the whole program: nowms reads a virtual clock that

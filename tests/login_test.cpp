@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/app.h"
 #include "platform/editbox.h"
 #include "platform/sound.h"
+#include "platform/surface.h"
 #include "programfixture.h"
 
 namespace fs = std::filesystem;
@@ -276,6 +278,151 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnlistedProfile,
                                            Unlisted{"FullList", "zed", folderlistmax, 0},
                                            Unlisted{"LargeFile", "zed", 0, 50001}),
                          [](const auto& info) { return info.param.name; });
+
+// What a request shows: at each pause, the status rows so far, in their
+// colours, with the row's sound playing; and files written before success.
+struct Status {
+  int y;
+  std::string text;
+  TColor colour;
+  const char* sound;
+  int ms;
+};
+struct Request {
+  const char* name;
+  const char* user;
+  const char* typed;
+  std::vector<Status> rows;
+  const char* written;  // a file on disk from the success row on
+};
+std::ostream& operator<<(std::ostream& os, const Request& c) { return os << c.name; }
+
+class StatusRows : public Login, public ::testing::WithParamInterface<Request> {};
+
+constexpr TColor orange = rgbcolor(255, 128, 64), red = rgbcolor(255, 0, 0);
+
+// The band right of the labels where the rows stand, as drawn on black.
+std::vector<uint16_t> rowband() {
+  std::vector<uint16_t> band;
+  const uint16_t* p = surfacepixels();
+  for (int y = 290; y < 460; ++y)
+    for (int x = 530; x < 762; ++x) band.push_back(p[y * surfacewidth() + x]);
+  return band;
+}
+
+std::vector<uint16_t> expectedband(const std::vector<Status>& rows, size_t upto) {
+  surfacefill(0);
+  TCanvas& c = surfacecanvas();
+  c.Brush.Color = 0;
+  c.Font.Size = 20;
+  c.Font.Name = "haettenschweiler";
+  for (size_t k = 0; k <= upto && k < rows.size(); ++k) {
+    c.Font.Color = rows[k].colour;
+    canvastextout(550, rows[k].y, rows[k].text);
+  }
+  canvasrelease();
+  return rowband();
+}
+
+TEST_P(StatusRows, AccumulateRowByRowAndSuccessComesAfterTheWrites) {
+  const Request& c = GetParam();
+  player("Ann", formacodes("x"));
+  creators("Boss", "letmein");
+  struct Seen {
+    int ms;
+    std::vector<uint16_t> band;
+    std::set<std::string> sounding;
+    bool written;
+  };
+  std::vector<Seen> seen;
+  app::setsleephook([&](int ms) {
+    if (!runner || runner->tick() < 6) return;  // the splash's own waits
+    std::set<std::string> sounding;
+    for (const char* sound : {"beep", "confirm", "notavailable"})
+      if (soundplaying(soundfind(sound)) > 0) sounding.insert(sound);
+    seen.push_back({ms, rowband(), sounding, fs::exists(root / c.written)});
+  });
+  login(c.user, c.typed);
+  app::setsleephook(nullptr);
+  ASSERT_EQ(seen.size(), c.rows.size());
+  for (size_t k = 0; k < seen.size(); ++k) {
+    SCOPED_TRACE(c.rows[k].text);
+    EXPECT_EQ(seen[k].ms, c.rows[k].ms);
+    EXPECT_TRUE(seen[k].band == expectedband(c.rows, k)) << "the rows drawn so far";
+    // Sounds may play on past a pause, or end before it on the device's own
+    // clock: no other sound than the row's may have begun.
+    std::set<std::string> began = seen[k].sounding;
+    if (k > 0)
+      for (const std::string& s : seen[k - 1].sounding) began.erase(s);
+    began.insert(c.rows[k].sound);
+    EXPECT_EQ(began, std::set<std::string>{c.rows[k].sound});
+    if (c.rows[k].text == "ACCESS GRANTED") {
+      EXPECT_TRUE(seen[k].written) << c.written;
+    }
+  }
+}
+
+const Status checking{300, "CHECKING DATABASE", orange, "beep", 800},
+    granted{415, "ACCESS GRANTED", orange, "confirm", 2000};
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, StatusRows,
+    ::testing::Values(
+        Request{"WrongPassword", "Ann", "y",
+                {checking, {338, "CONFIRMING PASSWORD", orange, "beep", 800},
+                 {377, "ACCESS DENIED", red, "notavailable", 2000}},
+                "data/profiles/Ann.dat"},
+        Request{"RightPassword", "ann", "x",
+                {checking, {338, "CONFIRMING PASSWORD", orange, "beep", 800}, granted},
+                "data/profiles/last.dt"},
+        Request{"Creator", "boss", "letmein",
+                {checking, {338, "WELCOME CREATOR", orange, "beep", 800}, {377, "BOSS", orange, "beep", 800},
+                 granted},
+                "data/settings/Bossstats.dat"},
+        Request{"NewProfile", "Zed", "pw",
+                {checking, {338, "CREATING PROFILE", orange, "beep", 800},
+                 {377, "ENSIGN ZED", orange, "beep", 800}, granted},
+                "data/settings/Zedstats.dat"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Login, AWrongPasswordsRowsAreErasedAndTheLoginStays) {
+  player("Ann", formacodes("x"));
+  login("Ann", "y");
+  EXPECT_TRUE(rowband() == expectedband({}, 0));
+}
+
+// The login button of the bottom frame asks as RETURN does, inside its edges.
+struct Click {
+  const char* name;
+  const char* event;
+  bool asks;
+};
+std::ostream& operator<<(std::ostream& os, const Click& c) { return os << c.name; }
+
+class LoginButton : public Login, public ::testing::WithParamInterface<Click> {};
+
+TEST_P(LoginButton, AsksOnlyInsideItsEdges) {
+  player("Ann", formacodes("x"));
+  KeyScript keys = KeyScript::parse(std::string("1 KEY SPACE\n2 CLICK 345 340\n3 TYPE Ann\n4 CLICK 345 420\n5 TYPE y\n6 ") +
+                                    GetParam().event + "\n");
+  start();
+  PasswordEdit.Text.clear();
+  playto(keys, 5);
+  uint64_t from = app::nowms();
+  playto(keys, 6);
+  EXPECT_EQ(app::nowms() - from, GetParam().asks ? passwordpauses + tickms : tickms);
+  EXPECT_EQ(runner->form().mouseleft, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, LoginButton,
+                         ::testing::Values(Click{"TopLeftInside", "CLICK 691 538", true},
+                                           Click{"BottomRightInside", "CLICK 742 559", true},
+                                           Click{"LeftEdge", "CLICK 690 548", false},
+                                           Click{"RightEdge", "CLICK 743 548", false},
+                                           Click{"TopEdge", "CLICK 716 537", false},
+                                           Click{"BottomEdge", "CLICK 716 560", false},
+                                           Click{"RightButton", "CLICK 716 548 RIGHT", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Login, EveryKeyInTheBoxesBeeps) {
   start();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/form.h"
 #include "battle/framerate.h"
@@ -153,15 +154,19 @@ TEST_F(CreatorFrameRate, OnlyAccountOneSeesIt) {
   form.creators.account[1].name = "Second";
   form.framerate.rate = 88;
   surfacecanvas().Font.Color = 16777215;
+  auto screen = [] { return std::vector<uint16_t>(surfacepixels(), surfacepixels() + W * H); };
+  surfacefill(0);
+  canvastextout(10, 20, "88");
+  canvasrelease();
+  const std::vector<uint16_t> rate = screen();
+  surfacefill(0);
+  const std::vector<uint16_t> none = screen();
   for (auto [user, shown] : {std::pair{"bOSS", true}, {"Second", false}, {"", false}, {"pilot", false}}) {
     surfacefill(0);
     form.playername = user;
     form.creatorframerate();
     canvasrelease();
-    bool lit = false;
-    for (int y = 20; y < H; ++y)
-      for (int x = 10; x < W; ++x) lit = lit || at(x, y) != 0;
-    EXPECT_EQ(lit, shown) << user;
+    EXPECT_TRUE(screen() == (shown ? rate : none)) << user;
   }
 }
 

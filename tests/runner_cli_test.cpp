@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/runner.h"
+#include "frontend/profiles.h"
 #include "battlefixture.h"
 #include "runnermain.h"
 #include "platform/sound.h"
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"SoundPastMax", with({"--sound", "5"}), 2, "--sound: 5 is outside 0..4"},
         CliCase{"ValueMissing", with({"--seed"}), 2, "--seed needs a value"},
         CliCase{"UnknownOption", with({"--tick", "3"}), 2, "unknown option --tick (see --help)"},
+        CliCase{"HashPasswordWithABattle", with({"--hash-password"}), 2, "--hash-password stands alone"},
         CliCase{"LiveWithAScreenshot", with({"--live", "--bmp", "1:f.bmp"}), 2, "--bmp does not apply to a --live battle"}),
     [](const ::testing::TestParamInfo<CliCase>& info) { return std::string(info.param.name); });
 
@@ -293,5 +295,53 @@ TEST_F(RunnerState, ClassNamesPrintAsUtf8TheSameOnEveryRun) {
   EXPECT_NE(first.find("class \"V\xC2\xB4Rask class FF-EX\""), std::string::npos);
   EXPECT_EQ(first, second);
 }
+
+// A maintainer's password for a creator account: the hash line printed is of
+// the password as the box holds it, or the input is refused.
+struct HashCase {
+  const char* name;
+  std::string input;
+  int status;
+  std::string holds;    // the password the printed line verifies (cp1250)
+  const char* message;  // on standard error when refused
+};
+std::ostream& operator<<(std::ostream& os, const HashCase& c) { return os << c.name; }
+
+class HashPassword : public TempFolder, public ::testing::WithParamInterface<HashCase> {
+ protected:
+  std::string out, err;
+};
+
+TEST_P(HashPassword, PrintsOneLineOfTheBoxsPasswordOrRefuses) {
+  const HashCase& c = GetParam();
+  EXPECT_EQ(runmain({"--hash-password"}, c.input, out, err), c.status);
+  if (c.status != 0) {
+    EXPECT_EQ(err, std::string("battlerunner: --hash-password: ") + c.message + "\n");
+    EXPECT_EQ(out, "");
+    return;
+  }
+  EXPECT_EQ(err, "");
+  ASSERT_FALSE(out.empty());
+  ASSERT_EQ(out.find('\n'), out.size() - 1) << "one line";
+  const std::string hash = out.substr(0, out.size() - 1);
+  EXPECT_TRUE(verifypassword(hash, c.holds));
+  EXPECT_FALSE(verifypassword(hash, c.holds + "x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, HashPassword,
+    ::testing::Values(HashCase{"UpperCaseAsTheBoxTypesIt", "Star Forge\n", 0, "star forge", ""},
+                      HashCase{"WindowsLineEndAndNone", "pw\r\n", 0, "pw", ""},
+                      HashCase{"NoLineEnd", "pw", 0, "pw", ""},
+                      HashCase{"AccentedLettersInTheGamesCode", "\xC5\xBDlu\xC5\xA5\n", 0, "\x9Elu\x9D", ""},
+                      HashCase{"TwentyCharacters", std::string(20, 'a') + "\n", 0, std::string(20, 'a'), ""},
+                      HashCase{"TwentyOneCharacters", std::string(21, 'a') + "\n", 2, "",
+                               "longer than the password box's 20 characters"},
+                      HashCase{"EmptyLine", "\n", 2, "", "no password given (an empty one would let anyone in)"},
+                      HashCase{"NoInput", "", 2, "", "no password given (an empty one would let anyone in)"},
+                      HashCase{"ControlCharacter", "a\tb\n", 2, "",
+                               "a control character cannot be typed into the password box"},
+                      HashCase{"NotUtf8", "\xFFpw\n", 2, "", "the password is no UTF-8 text"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
