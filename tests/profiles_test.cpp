@@ -21,7 +21,9 @@ namespace {
 TEST(PasswordCodes, EveryCharacterComesBackAlsoFromACodeNearIt) {
   for (int c = 0; c < 256; ++c) {
     int32_t code = passwordcode(static_cast<uint8_t>(c));
-    for (int near : {0, -6, 6}) EXPECT_EQ(passwordchar(code + near), c) << c << " off by " << near;
+    for (int near : {0, -6, 6}) {
+      EXPECT_EQ(passwordchar(code + near), c) << c << " off by " << near;
+    }
   }
   EXPECT_NE(passwordcode('a'), 'a');
 }
@@ -109,8 +111,12 @@ TEST(CreatorSettings, NamesAndHashesLineByLine) {
 TEST(UpperCase, UndoesLowerCaseForEveryLetter) {
   for (int b = 0; b < 256; ++b) {
     uint8_t low = cp1250lower(static_cast<uint8_t>(b));
-    if (low != b) EXPECT_EQ(cp1250upper(low), b) << b;
-    if (cp1250upper(static_cast<uint8_t>(b)) != b) EXPECT_EQ(cp1250lower(cp1250upper(static_cast<uint8_t>(b))), b) << b;
+    if (low != b) {
+      EXPECT_EQ(cp1250upper(low), b) << b;
+    }
+    if (cp1250upper(static_cast<uint8_t>(b)) != b) {
+      EXPECT_EQ(cp1250lower(cp1250upper(static_cast<uint8_t>(b))), b) << b;
+    }
   }
   EXPECT_EQ(cp1250upper(std::string("ensign zed-9")), "ENSIGN ZED-9");
 }
