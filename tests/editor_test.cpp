@@ -440,6 +440,20 @@ TEST_F(Editor, ResetEmptiesTheMapAndTakesThePrestigeFromTheFile) {
   EXPECT_EQ(cp1250toutf8(form().textlines[1]), "Vložte lodě na mapu");
 }
 
+TEST_F(Editor, ResetWithABrokenPrestigeFileLeavesPrestigeAndMapAsTheyWere) {
+  UserEdit.Text = form().playername = "pilot";
+  put("data/settings/pilotprestige.dat", "9999999\r\nnot a check\r\n0\r\n0\r\n");
+  ineditor({0}, {41}, {1});
+  form().prestige = 700;
+  form().enemyrating = 900;
+  testing::internal::CaptureStderr();
+  click(resetbutton);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(form().prestige, 700);
+  EXPECT_EQ(form().enemyrating, 900);
+  EXPECT_EQ(form().shipsonmap, 2);
+}
+
 // A file error ends the tick, is shown once and spends the click.
 struct Failure {
   const char* name;
