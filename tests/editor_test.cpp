@@ -311,6 +311,100 @@ TEST_F(Editor, EmptyingTheMapLiftsTheBaseBlock) {
   EXPECT_EQ(fleet(1), std::vector<int>{4});
 }
 
+// The enemy's rating never goes below 0 when its last ship leaves the map.
+struct Rating {
+  const char* name;
+  std::vector<int> enemies;
+  int32_t before;
+  bool clamped;
+};
+std::ostream& operator<<(std::ostream& os, const Rating& r) { return os << r.name; }
+class EditorEnemyRating : public Editor, public ::testing::WithParamInterface<Rating> {};
+
+TEST_P(EditorEnemyRating, DropsByThePriceOfTheShipRemoved) {
+  const Rating& c = GetParam();
+  ineditor({0}, c.enemies);
+  form().enemyrating = c.before;
+  tick();
+  click(removetool);
+  click(mapship(2, 1));
+  ASSERT_EQ(form().fleetcount[2], int(c.enemies.size()) - 1);
+  EXPECT_EQ(form().enemyrating, c.clamped ? 0 : c.before - form().nactiprestige(c.enemies[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ships, EditorEnemyRating,
+                         ::testing::Values(Rating{"LastShipClamps", {41}, 10, true},
+                                           Rating{"OneOfTwoMayGoNegative", {41, 42}, 10, false},
+                                           Rating{"LastShipAboveZero", {41}, 100000, false}),
+                         [](const auto& info) { return info.param.name; });
+
+// A change of the map leaves the battle file it came from, and its text.
+struct Change {
+  const char* name;
+  std::string battle;
+  bool remove;  // else a ship is placed
+};
+std::ostream& operator<<(std::ostream& os, const Change& c) { return os << c.name; }
+class EditorMapChange : public Editor, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(EditorMapChange, LeavesTheBattleFile) {
+  const Change& c = GetParam();
+  choose(2);
+  ineditor({0}, {41}, {1});
+  form().nazevbitvy = c.battle;
+  const std::string line5 = form().textlines[5];
+  ASSERT_FALSE(line5.empty());
+  tick();
+  if (c.remove) {
+    click(removetool);
+    click(mapship(2, 1));
+  } else {
+    click(playerhalf);
+  }
+  ASSERT_EQ(form().shipsonmap, c.remove ? 1 : 3);
+  EXPECT_EQ(form().nazevbitvy, "");
+  if (c.battle.empty()) {
+    EXPECT_EQ(form().textlines[5], line5);  // the ship's text stays
+  } else {
+    EXPECT_EQ(form().textlines[5], "");
+    EXPECT_EQ(form().textcount, 1);
+    EXPECT_EQ(form().textfirst, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, EditorMapChange,
+                         ::testing::Values(Change{"PlacedFromABattle", "convoy", false},
+                                           Change{"RemovedFromABattle", "convoy", true},
+                                           Change{"PlacedWithoutABattle", "", false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Editor, ChoosingAFactionOrAShipTakesUpTheAddTool) {
+  ineditor({0}, {41});
+  click(removetool);
+  click(emblem(1));
+  EXPECT_EQ(form().maptool, 1);
+  click(removetool);
+  click(slot(1));
+  EXPECT_EQ(form().maptool, 1);
+  EXPECT_EQ(form().selectedtyplode, 42);
+}
+
+TEST_F(Editor, AnEmblemLeftFadesTenATickDownTo95) {
+  click(emblem(2));
+  EXPECT_EQ(form().znakalpha[2], 255);
+  click(emblem(0));
+  std::vector<int> alpha{form().znakalpha[2]};
+  for (int i = 0; i < 17; ++i) {
+    tick();
+    alpha.push_back(form().znakalpha[2]);
+  }
+  EXPECT_EQ(alpha.front(), 245);
+  EXPECT_EQ(alpha[5], 195);
+  EXPECT_EQ(alpha[15], 95);
+  EXPECT_EQ(alpha.back(), 95);
+  EXPECT_EQ(form().znakalpha[0], 255);
+}
+
 TEST_F(Editor, RemovingEnemyTwoOfThreeRenumbersThePlayersTargets) {
   ineditor({0, 1, 2, 3}, {41, 42, 43}, {2, 3, 1, 2});
   form().enemyrating = 5000;
@@ -421,6 +515,8 @@ TEST_F(Editor, TheStatisticsPageShowsTheFilesWithTheRankAboveThem) {
   EXPECT_EQ(f.textlines[8], "75%");
   EXPECT_EQ(f.textlines[11], "");  // no torpedo battles yet
   EXPECT_EQ(f.textlines[20], "3");
+  EXPECT_EQ(f.textlines[23], "1");
+  EXPECT_EQ(f.textlines[26], "0");
   EXPECT_EQ(f.textlines[29], "7");
   EXPECT_EQ(f.textlines[32], "2");
   EXPECT_EQ(f.textlines[4], std::string(53, ' ') + "Lieutenant");
@@ -432,8 +528,17 @@ TEST_F(Editor, ResetEmptiesTheMapAndTakesThePrestigeFromTheFile) {
   put("data/settings/pilotprestige.dat", "24000\r\n" + std::to_string(checkvalue(24000)) + "\r\n0\r\n0\r\n");
   ineditor({0}, {41}, {1});
   form().enemyrating = 900;
+  form().fleetcost = 300;
+  form().nazevbitvy = "convoy";
+  click(removetool);
   click(resetbutton);
   EXPECT_EQ(form().shipsonmap, 0);
+  EXPECT_EQ(form().fleetcount[1] + form().fleetcount[2], 0);
+  EXPECT_EQ(form().fleettargets[1], 0);
+  EXPECT_EQ(form().fleetcost, 0);
+  EXPECT_EQ(form().nazevbitvy, "");
+  EXPECT_EQ(form().maptool, 1);
+  EXPECT_EQ(form().textcount, 1);
   EXPECT_EQ(form().prestige, 24000);
   EXPECT_EQ(form().rankprestige, 24000);
   EXPECT_EQ(form().enemyrating, 0);
