@@ -189,6 +189,48 @@ TEST_F(Editor, AShipSlotFillsThePanelWithItsTextAndPrice) {
   EXPECT_EQ(form().textlines[form().textcount], "#");
 }
 
+TEST_F(Editor, AnUnaffordableShipOfAnOrdinaryFactionIsChosenButNotPlaced) {
+  form().prestige = 0;
+  click(emblem(0));
+  click(slot(3));
+  EXPECT_EQ(form().selectedtyplode, 3);
+  EXPECT_EQ(form().textlines[3], "Prestige cost : " + std::to_string(form().nactiprestige(3)));
+  click(playerhalf);
+  EXPECT_EQ(form().shipsonmap, 0);
+  EXPECT_EQ(form().textlines[1], refusal::shipprestige());
+}
+
+struct FactionText {
+  const char* name;
+  std::string file;
+  int count;
+  const char* last;  // what the last panel line in use holds
+};
+std::ostream& operator<<(std::ostream& os, const FactionText& t) { return os << t.name; }
+class EditorFactionText : public Editor, public ::testing::WithParamInterface<FactionText> {};
+
+TEST_P(EditorFactionText, FillsThePanelToItsEndLine) {
+  const FactionText& c = GetParam();
+  hide("data/menu/vashtani/vashtani.txt");
+  put("data/menu/vashtani/vashtani.txt", c.file);
+  form().textlines[60] = "left over";
+  click(emblem(1));
+  EXPECT_EQ(form().textcount, c.count);
+  EXPECT_EQ(form().textlines[c.count], c.last);
+  EXPECT_EQ(form().textfirst, 0);
+}
+
+std::string numberedlines(int n) {
+  std::string s;
+  for (int i = 1; i <= n; ++i) s += "line " + std::to_string(i) + "\r\n";
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EditorFactionText,
+                         ::testing::Values(FactionText{"EndLineCounts", "one\r\ntwo\r\n#\r\nafter\r\n", 3, "#"},
+                                           FactionText{"WithoutEndLine", numberedlines(70), 60, "line 60"}),
+                         [](const auto& info) { return info.param.name; });
+
 struct Scroll {
   const char* name;
   int textcount, wheel;
