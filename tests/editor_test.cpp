@@ -264,6 +264,12 @@ TEST_F(Editor, ClicksScrollTheLongestPageToLine58AndBack) {
   EXPECT_EQ(form().textfirst, 36);
 }
 
+TEST_F(Editor, ClicksStopWhenThePageEndsInTheLastRow) {
+  click(statsbutton);
+  for (int i = 0; i < 10; ++i) click({700, 600});
+  EXPECT_EQ(form().textfirst, 15);  // lines 16 to 34
+}
+
 TEST_F(Editor, BuyingAShipCostsItsPriceAndAnUnaffordableOneIsRefused) {
   const int32_t price = form().nactiprestige(17);
   form().prestige = price + 5;
@@ -285,6 +291,14 @@ TEST_F(Editor, BuyingAShipCostsItsPriceAndAnUnaffordableOneIsRefused) {
   click(mapship(1, 1));  // the refund is the current price
   EXPECT_EQ(form().prestige, price + 5);
   EXPECT_EQ(form().fleetcost, 0);
+}
+
+TEST_F(Editor, AShipCostingAllThePrestigeLeftIsBought) {
+  const int32_t price = form().nactiprestige(17);
+  form().prestige = price;
+  place(17, playerhalf);
+  EXPECT_EQ(fleet(1), std::vector<int>{17});
+  EXPECT_EQ(form().prestige, 0);
 }
 
 struct Ghost {
@@ -469,6 +483,14 @@ TEST_F(Editor, AutoTargetRotatesThroughTheEnemies) {
   EXPECT_EQ(targets(), (std::vector<int>{1, 2, 1}));
   click(enemyhalf);
   EXPECT_EQ(targets(), (std::vector<int>{2, 1, 2}));
+}
+
+TEST_F(Editor, AutoTargetWithoutEnemiesGivesNoTargets) {
+  ineditor({0, 0}, {});
+  tick();
+  click(autotargettool);
+  click(playerhalf);
+  EXPECT_EQ(targets(), (std::vector<int>{0, 0}));
 }
 
 TEST_F(Editor, RightClicksCycleTheToolsExceptOnAnEmptyMap) {
