@@ -211,8 +211,8 @@ class EditorFactionText : public Editor, public ::testing::WithParamInterface<Fa
 
 TEST_P(EditorFactionText, FillsThePanelToItsEndLine) {
   const FactionText& c = GetParam();
-  hide("data/menu/vashtani/vashtani.txt");
-  put("data/menu/vashtani/vashtani.txt", c.file);
+  hide("data/menu/Vashtani/vashtani.txt");
+  put("data/menu/Vashtani/vashtani.txt", c.file);
   form().textlines[60] = "left over";
   click(emblem(1));
   EXPECT_EQ(form().textcount, c.count);
@@ -629,6 +629,7 @@ struct Failure {
   const char* hidden;  // made absent after the editor is up
   std::vector<Point> clicks;
   const char* file;  // named by the error
+  bool user = false;  // a player is logged in, with a prestige file
 };
 std::ostream& operator<<(std::ostream& os, const Failure& f) { return os << f.name; }
 class EditorFailure : public Editor, public ::testing::WithParamInterface<Failure> {};
@@ -636,6 +637,10 @@ class EditorFailure : public Editor, public ::testing::WithParamInterface<Failur
 TEST_P(EditorFailure, IsReportedOnceAndTheClickIsSpent) {
   const Failure& c = GetParam();
   if (c.hidden[0]) hide(c.hidden);
+  if (c.user) {
+    UserEdit.Text = form().playername = "pilot";
+    put("data/settings/pilotprestige.dat", "30000\r\n" + std::to_string(checkvalue(30000)) + "\r\n0\r\n0\r\n");
+  }
   testing::internal::CaptureStderr();
   for (Point p : c.clicks) click(p);
   const bool spent = form().mouseleft == 0;
@@ -653,6 +658,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, EditorFailure,
     ::testing::Values(Failure{"ShipText", "data/game/Aldemar/Quessalin.txt", {emblem(0), {417, 235}}, "Quessalin.txt"},
                       Failure{"SettingsWithoutAUser", "", {soundsbutton}, "settings.dat"},
+                      Failure{"FactionText", "data/menu/Xyloth/xyloth.txt", {emblem(4)}, "xyloth.txt"},
+                      Failure{"StatisticsWithoutTheirFile", "", {statsbutton}, "stats.dat", true},
                       Failure{"PriceOfAShownShip", "data/game/Obrenti/Mekkot.dat", {emblem(3)}, "Mekkot.dat"}),
     [](const auto& info) { return info.param.name; });
 
