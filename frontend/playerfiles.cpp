@@ -52,10 +52,12 @@ void TForm1::writeprestigetemp() {
 }
 
 void TForm1::readprestige(files::TextReader& f) {
-  prestige = f.readint();
-  prestigecheck = f.readint();
-  enemyrating = f.readint();
-  prestige = checkedprestige(prestige, prestigecheck);
+  // All three lines before any is taken: a bad line must not leave an
+  // unchecked prestige behind.
+  const int32_t value = f.readint(), check = f.readint(), rating = f.readint();
+  prestige = checkedprestige(value, check);
+  prestigecheck = check;
+  enemyrating = rating;
   rankprestige = prestige;
 }
 

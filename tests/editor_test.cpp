@@ -189,6 +189,48 @@ TEST_F(Editor, AShipSlotFillsThePanelWithItsTextAndPrice) {
   EXPECT_EQ(form().textlines[form().textcount], "#");
 }
 
+TEST_F(Editor, AnUnaffordableShipOfAnOrdinaryFactionIsChosenButNotPlaced) {
+  form().prestige = 0;
+  click(emblem(0));
+  click(slot(3));
+  EXPECT_EQ(form().selectedtyplode, 3);
+  EXPECT_EQ(form().textlines[3], "Prestige cost : " + std::to_string(form().nactiprestige(3)));
+  click(playerhalf);
+  EXPECT_EQ(form().shipsonmap, 0);
+  EXPECT_EQ(form().textlines[1], refusal::shipprestige());
+}
+
+struct FactionText {
+  const char* name;
+  std::string file;
+  int count;
+  const char* last;  // what the last panel line in use holds
+};
+std::ostream& operator<<(std::ostream& os, const FactionText& t) { return os << t.name; }
+class EditorFactionText : public Editor, public ::testing::WithParamInterface<FactionText> {};
+
+TEST_P(EditorFactionText, FillsThePanelToItsEndLine) {
+  const FactionText& c = GetParam();
+  hide("data/menu/Vashtani/vashtani.txt");
+  put("data/menu/Vashtani/vashtani.txt", c.file);
+  form().textlines[60] = "left over";
+  click(emblem(1));
+  EXPECT_EQ(form().textcount, c.count);
+  EXPECT_EQ(form().textlines[c.count], c.last);
+  EXPECT_EQ(form().textfirst, 0);
+}
+
+std::string numberedlines(int n) {
+  std::string s;
+  for (int i = 1; i <= n; ++i) s += "line " + std::to_string(i) + "\r\n";
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EditorFactionText,
+                         ::testing::Values(FactionText{"EndLineCounts", "one\r\ntwo\r\n#\r\nafter\r\n", 3, "#"},
+                                           FactionText{"WithoutEndLine", numberedlines(70), 60, "line 60"}),
+                         [](const auto& info) { return info.param.name; });
+
 struct Scroll {
   const char* name;
   int textcount, wheel;
@@ -222,6 +264,12 @@ TEST_F(Editor, ClicksScrollTheLongestPageToLine58AndBack) {
   EXPECT_EQ(form().textfirst, 36);
 }
 
+TEST_F(Editor, ClicksStopWhenThePageEndsInTheLastRow) {
+  click(statsbutton);
+  for (int i = 0; i < 10; ++i) click({700, 600});
+  EXPECT_EQ(form().textfirst, 15);  // lines 16 to 34
+}
+
 TEST_F(Editor, BuyingAShipCostsItsPriceAndAnUnaffordableOneIsRefused) {
   const int32_t price = form().nactiprestige(17);
   form().prestige = price + 5;
@@ -243,6 +291,14 @@ TEST_F(Editor, BuyingAShipCostsItsPriceAndAnUnaffordableOneIsRefused) {
   click(mapship(1, 1));  // the refund is the current price
   EXPECT_EQ(form().prestige, price + 5);
   EXPECT_EQ(form().fleetcost, 0);
+}
+
+TEST_F(Editor, AShipCostingAllThePrestigeLeftIsBought) {
+  const int32_t price = form().nactiprestige(17);
+  form().prestige = price;
+  place(17, playerhalf);
+  EXPECT_EQ(fleet(1), std::vector<int>{17});
+  EXPECT_EQ(form().prestige, 0);
 }
 
 struct Ghost {
@@ -311,6 +367,100 @@ TEST_F(Editor, EmptyingTheMapLiftsTheBaseBlock) {
   EXPECT_EQ(fleet(1), std::vector<int>{4});
 }
 
+// The enemy's rating never goes below 0 when its last ship leaves the map.
+struct Rating {
+  const char* name;
+  std::vector<int> enemies;
+  int32_t before;
+  bool clamped;
+};
+std::ostream& operator<<(std::ostream& os, const Rating& r) { return os << r.name; }
+class EditorEnemyRating : public Editor, public ::testing::WithParamInterface<Rating> {};
+
+TEST_P(EditorEnemyRating, DropsByThePriceOfTheShipRemoved) {
+  const Rating& c = GetParam();
+  ineditor({0}, c.enemies);
+  form().enemyrating = c.before;
+  tick();
+  click(removetool);
+  click(mapship(2, 1));
+  ASSERT_EQ(form().fleetcount[2], int(c.enemies.size()) - 1);
+  EXPECT_EQ(form().enemyrating, c.clamped ? 0 : c.before - form().nactiprestige(c.enemies[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ships, EditorEnemyRating,
+                         ::testing::Values(Rating{"LastShipClamps", {41}, 10, true},
+                                           Rating{"OneOfTwoMayGoNegative", {41, 42}, 10, false},
+                                           Rating{"LastShipAboveZero", {41}, 100000, false}),
+                         [](const auto& info) { return info.param.name; });
+
+// A change of the map leaves the battle file it came from, and its text.
+struct Change {
+  const char* name;
+  std::string battle;
+  bool remove;  // else a ship is placed
+};
+std::ostream& operator<<(std::ostream& os, const Change& c) { return os << c.name; }
+class EditorMapChange : public Editor, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(EditorMapChange, LeavesTheBattleFile) {
+  const Change& c = GetParam();
+  choose(2);
+  ineditor({0}, {41}, {1});
+  form().nazevbitvy = c.battle;
+  const std::string line5 = form().textlines[5];
+  ASSERT_FALSE(line5.empty());
+  tick();
+  if (c.remove) {
+    click(removetool);
+    click(mapship(2, 1));
+  } else {
+    click(playerhalf);
+  }
+  ASSERT_EQ(form().shipsonmap, c.remove ? 1 : 3);
+  EXPECT_EQ(form().nazevbitvy, "");
+  if (c.battle.empty()) {
+    EXPECT_EQ(form().textlines[5], line5);  // the ship's text stays
+  } else {
+    EXPECT_EQ(form().textlines[5], "");
+    EXPECT_EQ(form().textcount, 1);
+    EXPECT_EQ(form().textfirst, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, EditorMapChange,
+                         ::testing::Values(Change{"PlacedFromABattle", "convoy", false},
+                                           Change{"RemovedFromABattle", "convoy", true},
+                                           Change{"PlacedWithoutABattle", "", false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Editor, ChoosingAFactionOrAShipTakesUpTheAddTool) {
+  ineditor({0}, {41});
+  click(removetool);
+  click(emblem(1));
+  EXPECT_EQ(form().maptool, 1);
+  click(removetool);
+  click(slot(1));
+  EXPECT_EQ(form().maptool, 1);
+  EXPECT_EQ(form().selectedtyplode, 42);
+}
+
+TEST_F(Editor, AnEmblemLeftFadesTenATickDownTo95) {
+  click(emblem(2));
+  EXPECT_EQ(form().znakalpha[2], 255);
+  click(emblem(0));
+  std::vector<int> alpha{form().znakalpha[2]};
+  for (int i = 0; i < 17; ++i) {
+    tick();
+    alpha.push_back(form().znakalpha[2]);
+  }
+  EXPECT_EQ(alpha.front(), 245);
+  EXPECT_EQ(alpha[5], 195);
+  EXPECT_EQ(alpha[15], 95);
+  EXPECT_EQ(alpha.back(), 95);
+  EXPECT_EQ(form().znakalpha[0], 255);
+}
+
 TEST_F(Editor, RemovingEnemyTwoOfThreeRenumbersThePlayersTargets) {
   ineditor({0, 1, 2, 3}, {41, 42, 43}, {2, 3, 1, 2});
   form().enemyrating = 5000;
@@ -333,6 +483,14 @@ TEST_F(Editor, AutoTargetRotatesThroughTheEnemies) {
   EXPECT_EQ(targets(), (std::vector<int>{1, 2, 1}));
   click(enemyhalf);
   EXPECT_EQ(targets(), (std::vector<int>{2, 1, 2}));
+}
+
+TEST_F(Editor, AutoTargetWithoutEnemiesGivesNoTargets) {
+  ineditor({0, 0}, {});
+  tick();
+  click(autotargettool);
+  click(playerhalf);
+  EXPECT_EQ(targets(), (std::vector<int>{0, 0}));
 }
 
 TEST_F(Editor, RightClicksCycleTheToolsExceptOnAnEmptyMap) {
@@ -421,6 +579,8 @@ TEST_F(Editor, TheStatisticsPageShowsTheFilesWithTheRankAboveThem) {
   EXPECT_EQ(f.textlines[8], "75%");
   EXPECT_EQ(f.textlines[11], "");  // no torpedo battles yet
   EXPECT_EQ(f.textlines[20], "3");
+  EXPECT_EQ(f.textlines[23], "1");
+  EXPECT_EQ(f.textlines[26], "0");
   EXPECT_EQ(f.textlines[29], "7");
   EXPECT_EQ(f.textlines[32], "2");
   EXPECT_EQ(f.textlines[4], std::string(53, ' ') + "Lieutenant");
@@ -432,12 +592,35 @@ TEST_F(Editor, ResetEmptiesTheMapAndTakesThePrestigeFromTheFile) {
   put("data/settings/pilotprestige.dat", "24000\r\n" + std::to_string(checkvalue(24000)) + "\r\n0\r\n0\r\n");
   ineditor({0}, {41}, {1});
   form().enemyrating = 900;
+  form().fleetcost = 300;
+  form().nazevbitvy = "convoy";
+  click(removetool);
   click(resetbutton);
   EXPECT_EQ(form().shipsonmap, 0);
+  EXPECT_EQ(form().fleetcount[1] + form().fleetcount[2], 0);
+  EXPECT_EQ(form().fleettargets[1], 0);
+  EXPECT_EQ(form().fleetcost, 0);
+  EXPECT_EQ(form().nazevbitvy, "");
+  EXPECT_EQ(form().maptool, 1);
+  EXPECT_EQ(form().textcount, 1);
   EXPECT_EQ(form().prestige, 24000);
   EXPECT_EQ(form().rankprestige, 24000);
   EXPECT_EQ(form().enemyrating, 0);
   EXPECT_EQ(cp1250toutf8(form().textlines[1]), "Vložte lodě na mapu");
+}
+
+TEST_F(Editor, ResetWithABrokenPrestigeFileLeavesPrestigeAndMapAsTheyWere) {
+  UserEdit.Text = form().playername = "pilot";
+  put("data/settings/pilotprestige.dat", "9999999\r\nnot a check\r\n0\r\n0\r\n");
+  ineditor({0}, {41}, {1});
+  form().prestige = 700;
+  form().enemyrating = 900;
+  testing::internal::CaptureStderr();
+  click(resetbutton);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(form().prestige, 700);
+  EXPECT_EQ(form().enemyrating, 900);
+  EXPECT_EQ(form().shipsonmap, 2);
 }
 
 // A file error ends the tick, is shown once and spends the click.
@@ -446,6 +629,7 @@ struct Failure {
   const char* hidden;  // made absent after the editor is up
   std::vector<Point> clicks;
   const char* file;  // named by the error
+  bool user = false;  // a player is logged in, with a prestige file
 };
 std::ostream& operator<<(std::ostream& os, const Failure& f) { return os << f.name; }
 class EditorFailure : public Editor, public ::testing::WithParamInterface<Failure> {};
@@ -453,6 +637,10 @@ class EditorFailure : public Editor, public ::testing::WithParamInterface<Failur
 TEST_P(EditorFailure, IsReportedOnceAndTheClickIsSpent) {
   const Failure& c = GetParam();
   if (c.hidden[0]) hide(c.hidden);
+  if (c.user) {
+    UserEdit.Text = form().playername = "pilot";
+    put("data/settings/pilotprestige.dat", "30000\r\n" + std::to_string(checkvalue(30000)) + "\r\n0\r\n0\r\n");
+  }
   testing::internal::CaptureStderr();
   for (Point p : c.clicks) click(p);
   const bool spent = form().mouseleft == 0;
@@ -470,6 +658,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, EditorFailure,
     ::testing::Values(Failure{"ShipText", "data/game/Aldemar/Quessalin.txt", {emblem(0), {417, 235}}, "Quessalin.txt"},
                       Failure{"SettingsWithoutAUser", "", {soundsbutton}, "settings.dat"},
+                      Failure{"FactionText", "data/menu/Xyloth/xyloth.txt", {emblem(4)}, "xyloth.txt"},
+                      Failure{"StatisticsWithoutTheirFile", "", {statsbutton}, "stats.dat", true},
                       Failure{"PriceOfAShownShip", "data/game/Obrenti/Mekkot.dat", {emblem(3)}, "Mekkot.dat"}),
     [](const auto& info) { return info.param.name; });
 
