@@ -37,11 +37,12 @@ void TForm1::readprestigetemp() {
 }
 
 void TForm1::readprestigetemp(files::TextReader& f) {
-  prestige = f.readint();
-  prestigecheck = f.readint();
-  enemyrating = f.readint();
-  enemyratingcheck = f.readint();
-  prestige = checkedprestige(prestige, prestigecheck);
+  // As the login's read: every line before any is taken.
+  const int32_t value = f.readint(), check = f.readint(), rating = f.readint(), ratingcheck = f.readint();
+  prestige = checkedprestige(value, check);
+  prestigecheck = check;
+  enemyrating = rating;
+  enemyratingcheck = ratingcheck;
 }
 
 void TForm1::writeprestigetemp() {

@@ -10,6 +10,7 @@
 #include "app/form.h"
 #include "frontend/playerfiles.h"
 #include "platform/editbox.h"
+#include "platform/fileerror.h"
 #include "platform/files.h"
 #include "testfolder.h"
 
@@ -80,6 +81,30 @@ TEST_F(TextReaders, FromMemoryAsFromTheFile) {
     EXPECT_EQ(c.fields(frommemory), c.expected) << c.row;
   }
   UserEdit.Text.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrestigeReaders, ABadLineLeavesEveryValueAsItWas) {
+  // The number on line 1 would count unchecked if it were taken before the
+  // read of line 2 failed.
+  const std::string bytes = "9999999\r\nnot a check\r\n7\r\n9\r\n";
+  const std::function<void(TForm1&, files::TextReader&)> readers[] = {
+      [](TForm1& f, files::TextReader& r) { f.readprestigetemp(r); },
+      [](TForm1& f, files::TextReader& r) { f.readprestige(r); },
+  };
+  for (const auto& read : readers) {
+    TForm1 f;
+    f.prestige = f.rankprestige = 1234;
+    f.enemyrating = 5;
+    files::TextReader reader("prestige", bytes);
+    EXPECT_THROW(read(f, reader), FileError);
+    EXPECT_EQ(f.prestige, 1234);
+    EXPECT_EQ(f.rankprestige, 1234);
+    EXPECT_EQ(f.enemyrating, 5);
+  }
 }
 
 }  // namespace
