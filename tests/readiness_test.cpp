@@ -61,7 +61,8 @@ class Readiness : public PanelFixture {
         player->classname = "Othrani Destroyer";
         torpedobank& b = player->torpedobanks[2];
         b.present = 1, b.launchers = 1, b.tubes[1] = 1;
-        b.reloadtimer[1][1] = int(value), b.reloadtime[0][1][1] = full;
+        player->torpedotype = 1;
+        b.reloadtimer[1][1] = int(value), b.reloadtime[1][1][1] = full;
         b.damage[1] = damage;
         break;
       }
@@ -137,12 +138,35 @@ TEST_F(Readiness, ATorpedoTypeWithoutReloadTimesDrawsNoMark) {
   player->classname = "Othrani Destroyer";
   torpedobank& b = player->torpedobanks[2];
   b.present = 1, b.launchers = 1, b.tubes[1] = 1;
-  player->torpedotype = 3;
-  form.weaponreadiness(*player);
-  EXPECT_TRUE(blank(260, 695, 20, 15));
-  player->torpedotype = 2;
-  form.weaponreadiness(*player);
-  EXPECT_FALSE(blank(260, 695, 20, 15));
+  for (uint8_t type : {0, 3, 255}) {
+    clear();
+    player->torpedotype = type;
+    form.weaponreadiness(*player);
+    EXPECT_TRUE(blank(260, 695, 20, 15)) << int(type);
+  }
+  for (uint8_t type : {1, 2}) {
+    clear();
+    player->torpedotype = type;
+    form.weaponreadiness(*player);
+    EXPECT_FALSE(blank(260, 695, 20, 15)) << int(type);
+  }
+}
+
+// The reload time is that of the warhead type now selected.
+TEST_F(Readiness, ATubeIsMeasuredByTheSelectedWarheadsReloadTime) {
+  mount(Kind::torpedo, 50, 0, 1);
+  torpedobank& b = player->torpedobanks[2];
+  b.reloadtime[1][1][1] = 50, b.reloadtime[2][1][1] = 200;
+  const struct {
+    uint8_t type;
+    TColor colour;
+  } cases[] = {{1, green}, {2, grey}};
+  for (const auto& c : cases) {
+    clear();
+    player->torpedotype = c.type;
+    form.weaponreadiness(*player);
+    EXPECT_GT(within(260, 695, 20, 15, c.colour), 0) << int(c.type);
+  }
 }
 
 namespace {
