@@ -930,11 +930,6 @@ constexpr Mark zhemorrinclasscaccpulses[] = {
     box(1, 2, {253, 107}, {255, 109}, {9, 0}),
     box(1, 3, {253, 67}, {255, 69}, {9, 0}),
 };
-constexpr Mark zhemorrinrclassdnwspulses[] = {
-    box(1, 1, {330, 87}, {332, 89}, {9, 0}),
-    box(1, 2, {248, 107}, {250, 109}, {9, 0}),
-    box(1, 3, {248, 67}, {250, 69}, {9, 0}),
-};
 constexpr Mark kreshtaclassbcwspulses[] = {
     box(1, 1, {318, 87}, {320, 89}, {9, 0}),
 };
@@ -1114,7 +1109,7 @@ constexpr Entry pulses[] = {
     {"G\xB4" "Orzhun class CL-WS", false, gorzhunclassclwspulses},
     {"Zhe\xB4" "Morrin class CA-CC", false, zhemorrinclasscaccpulses},
     {"Zhe\xB4" "Morrin V class BC-CC", false, zhemorrinclasscaccpulses},
-    {"Zhe\xB4" "Morrin R class DN-WS", false, zhemorrinrclassdnwspulses},
+    {"Zhe\xB4" "Morrin R class DN-WS", false, zhemorrinclasscaccpulses},
     {"Kresh\xB4" "Ta class BC-WS", false, kreshtaclassbcwspulses},
     {"V\xB4" "Rask class DD-ES", false, gorzhunclassclwspulses},
     {"V\xB4" "Rask class FF-EX", false, gorzhunclassclwspulses},
