@@ -126,6 +126,41 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Zhe\xB4Morrin class CA-CC", "Zhe\xB4Morrin V class BC-CC", "Zhe\xB4Morrin R class DN-WS"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// The box of a tube or cell 0: its size (second corner minus first).
+struct BoxSize {
+  std::string_view key;
+  int bank, index, w, h;
+};
+
+}  // namespace
+
+// Tube and cell boxes are 2 x 2 save the few the classes give otherwise.
+TEST(MarkTables, BoxesAreTwoByTwoSaveTheGivenExceptions) {
+  const BoxSize exceptions[] = {
+      {"Mollarak class BC-WS", 1, 1, 7, 4},
+      {"Ixtaval class Battlestation", 3, 1, 2, 1},
+      {"Qormeth class Battlestation", 3, 1, 2, 1},
+  };
+  for (const marktables::Entry& e : marktables::torpedotable())
+    for (const marktables::Mark& m : e.marks) {
+      int w = 2, h = 2;
+      for (const BoxSize& x : exceptions)
+        if (x.key == e.key && x.bank == m.bank && x.index == m.index) w = x.w, h = x.h;
+      EXPECT_EQ(m.p[1].x - m.p[0].x, w) << e.key << " " << int(m.bank) << ":" << int(m.index);
+      EXPECT_EQ(m.p[1].y - m.p[0].y, h) << e.key << " " << int(m.bank) << ":" << int(m.index);
+    }
+  for (const marktables::Entry& e : marktables::pulsetable())
+    for (const marktables::Mark& m : e.marks) {
+      const bool valdrith = e.key == "Valdrith class BC-WS";
+      const bool upwards = e.key == "G\xB4Orzhun class CL-WS" || e.key.starts_with("V\xB4Rask ");
+      const int h = valdrith ? (m.bank == 3 ? 3 : 4) : upwards ? -2 : 2;
+      EXPECT_EQ(m.p[1].x - m.p[0].x, 2) << e.key << " " << int(m.bank) << ":" << int(m.index);
+      EXPECT_EQ(m.p[1].y - m.p[0].y, h) << e.key << " " << int(m.bank) << ":" << int(m.index);
+    }
+}
+
 TEST(MarkTables, KeysHoldTheAccentByteAndStationsMatchByName) {
   int accented = 0, byname = 0;
   for (const marktables::Entry& e : marktables::beamtable()) {
