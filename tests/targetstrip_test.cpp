@@ -96,6 +96,29 @@ TEST_F(Strip, NoFacingIsInvertedExactlyAbeam) {
     EXPECT_TRUE(shows(x, 0, letter, green)) << letter;
 }
 
+// The target right of the player, turned four ways: the facing that looks
+// back at the player stands inverted, the other three plain.
+TEST_F(Strip, InvertsTheFacingTurnedTowardsThePlayer) {
+  const struct {
+    uint8_t heading;
+    int facing;
+  } cases[] = {{0, 4}, {64, 2}, {128, 1}, {192, 3}};
+  const char* letters[] = {"", "F", "S", "P", "A"};
+  Tlod& t = target(300);
+  for (const auto& k : cases) {
+    clear();
+    t.heading = k.heading;
+    draw();
+    for (int s = 1; s <= 4; ++s) {
+      const int x = 430 + 20 * (s - 1);
+      if (s == k.facing)
+        EXPECT_TRUE(shows(x, 0, letters[s], black, green)) << int(k.heading) << " " << letters[s];
+      else
+        EXPECT_TRUE(shows(x, 0, letters[s], green)) << int(k.heading) << " " << letters[s];
+    }
+  }
+}
+
 namespace {
 
 struct SightCase {
