@@ -320,6 +320,24 @@ TEST_F(Readiness, ThePointerFadesInFromThreeHundredPixels) {
   EXPECT_FALSE(is(712, 376, 0));
 }
 
+// A cloaked enemy the scan has revealed still gets its pointer, unless its
+// class hides even then; without the cloak's alpha there is no distance.
+TEST_F(Readiness, ARevealedEnemyHasAPointerButNoDistance) {
+  const struct {
+    const char* classname;
+    bool picture;
+  } cases[] = {{"Pellik class DD-ES", true}, {"Morthessk class BB-WS", false}};
+  Tlod& t = target(800);
+  t.alpha = 40, t.revealed = 1;
+  for (const auto& k : cases) {
+    clear();
+    t.classname = k.classname;
+    form.targetpointer(*player);
+    EXPECT_EQ(is(712, 376, pointercolour), k.picture) << k.classname;
+    EXPECT_TRUE(blank(672, 384, 26, 14)) << k.classname;
+  }
+}
+
 TEST_F(Readiness, NoPointerOnceASideHasEscaped) {
   target(800);
   form.playerescaped = 1;

@@ -198,8 +198,11 @@ TEST_P(Subsystems, AreColouredByTheTargetsState) {
 INSTANTIATE_TEST_SUITE_P(
     States, Subsystems,
     ::testing::Values(SystemCase{"CoreFull", 5, [](Tlod&) {}, orange},
+                      SystemCase{"CoreAtEight", 5, [](Tlod& t) { t.corepower = 8; }, orange},
                       SystemCase{"CoreAtSeven", 5, [](Tlod& t) { t.corepower = 7; }, yellow},
+                      SystemCase{"CoreAtFive", 5, [](Tlod& t) { t.corepower = 5; }, yellow},
                       SystemCase{"CoreAtFour", 5, [](Tlod& t) { t.corepower = 4; }, red},
+                      SystemCase{"CoreAtTwo", 5, [](Tlod& t) { t.corepower = 2; }, red},
                       SystemCase{"CoreAtOne", 5, [](Tlod& t) { t.corepower = 1; }, grey},
                       SystemCase{"EnginesDamaged", 4, [](Tlod& t) { t.enginedamage = 2; }, yellow},
                       SystemCase{"TractorNotFunctional", 7, [](Tlod& t) { t.tractordamage = 3; }, red},
