@@ -304,6 +304,16 @@ TEST_F(Strip, ABadlyHitPlayerCallsForHelpAgainAndAgain) {
   EXPECT_EQ(player->distresstimer, 0);
 }
 
+// A ship that started without hull counts as 0 per cent: it calls for help
+// and shows 0 %.
+TEST_F(Strip, NoStartingHullIsNoPerCent) {
+  form.shiplist = 1;
+  player->hull = 5, player->hullpct = 0;
+  form.drawshiplist(*player);
+  EXPECT_EQ(player->distresstimer, 400);
+  EXPECT_TRUE(shows(705, 36, "0 %", red, black, 8));
+}
+
 TEST_F(Strip, SensorsDamagedShowTheirTextInRed) {
   player->sensordamage = 3;
   form.hudmode = 1;
