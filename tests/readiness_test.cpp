@@ -362,6 +362,20 @@ class Alert : public Readiness, public ::testing::WithParamInterface<AlertCase> 
 
 }  // namespace
 
+// The three boxes end where they are given, their right and bottom edges
+// left out: the panel origin is 600 down, the surface 1024 wide.
+TEST_F(Readiness, TheAlertFrameBoxesEndWhereGiven) {
+  form.alertbar(*player);
+  const struct {
+    int x, y;
+    bool lit;
+  } points[] = {{5, 592, true},    {1018, 596, true}, {4, 592, false},    {1019, 596, false}, {100, 591, false},
+                {100, 597, false}, {0, 10, true},     {4, 586, true},     {0, 9, false},      {2, 587, false},
+                {5, 300, false},   {1019, 10, true},  {1023, 586, true},  {1018, 300, false}, {1021, 587, false},
+                {1021, 9, false}};
+  for (const auto& p : points) EXPECT_EQ(is(p.x, p.y, darkred), p.lit) << p.x << " " << p.y;
+}
+
 TEST_P(Alert, FramesTheViewWhileEnemiesRemain) {
   const AlertCase& k = GetParam();
   form.noenemyships = k.noships, form.noenemyfighters = k.nofighters;
