@@ -567,6 +567,20 @@ constexpr Mark ixtavalclassbattlestationtorpedoes[] = {
     box(2, 1, {280, 123}, {282, 125}, {8, 0}),
     box(2, 2, {272, 122}, {274, 124}, {8, 0}),
     box(2, 3, {288, 122}, {290, 124}, {8, 0}),
+    box(3, 1, {244, 87}, {246, 88}, {8, 0}),
+    box(3, 2, {245, 79}, {247, 81}, {8, 0}),
+    box(3, 3, {245, 95}, {247, 97}, {8, 0}),
+    box(4, 1, {280, 51}, {282, 53}, {8, 0}),
+    box(4, 2, {288, 52}, {290, 54}, {8, 0}),
+    box(4, 3, {272, 52}, {274, 54}, {8, 0}),
+};
+constexpr Mark starbasekelmorratorpedoes[] = {
+    box(1, 1, {316, 87}, {318, 89}, {8, 0}),
+    box(1, 2, {315, 95}, {317, 97}, {8, 0}),
+    box(1, 3, {315, 79}, {317, 81}, {8, 0}),
+    box(2, 1, {280, 123}, {282, 125}, {8, 0}),
+    box(2, 2, {272, 122}, {274, 124}, {8, 0}),
+    box(2, 3, {288, 122}, {290, 124}, {8, 0}),
     box(3, 1, {244, 87}, {246, 89}, {8, 0}),
     box(3, 2, {245, 79}, {247, 81}, {8, 0}),
     box(3, 3, {245, 95}, {247, 97}, {8, 0}),
@@ -930,11 +944,6 @@ constexpr Mark zhemorrinclasscaccpulses[] = {
     box(1, 2, {253, 107}, {255, 109}, {9, 0}),
     box(1, 3, {253, 67}, {255, 69}, {9, 0}),
 };
-constexpr Mark zhemorrinrclassdnwspulses[] = {
-    box(1, 1, {330, 87}, {332, 89}, {9, 0}),
-    box(1, 2, {248, 107}, {250, 109}, {9, 0}),
-    box(1, 3, {248, 67}, {250, 69}, {9, 0}),
-};
 constexpr Mark kreshtaclassbcwspulses[] = {
     box(1, 1, {318, 87}, {320, 89}, {9, 0}),
 };
@@ -1034,8 +1043,8 @@ constexpr Entry torpedoes[] = {
     {"Sulleth Orrim", true, gavethorrimtorpedoes},
     {"Ixtaval class Battlestation", true, ixtavalclassbattlestationtorpedoes},
     {"Qormeth class Battlestation", true, ixtavalclassbattlestationtorpedoes},
-    {"Starbase Kelmorra", true, ixtavalclassbattlestationtorpedoes},
-    {"Ostrakar Station", true, ixtavalclassbattlestationtorpedoes},
+    {"Starbase Kelmorra", true, starbasekelmorratorpedoes},
+    {"Ostrakar Station", true, starbasekelmorratorpedoes},
     {"TU", false, tutorpedoes},
     {"Z\xB4" "Mirra class CA-CC", false, zmirraclasscacctorpedoes},
     {"Nocthar class CL-SC", false, noctharclassclsctorpedoes},
@@ -1114,7 +1123,7 @@ constexpr Entry pulses[] = {
     {"G\xB4" "Orzhun class CL-WS", false, gorzhunclassclwspulses},
     {"Zhe\xB4" "Morrin class CA-CC", false, zhemorrinclasscaccpulses},
     {"Zhe\xB4" "Morrin V class BC-CC", false, zhemorrinclasscaccpulses},
-    {"Zhe\xB4" "Morrin R class DN-WS", false, zhemorrinrclassdnwspulses},
+    {"Zhe\xB4" "Morrin R class DN-WS", false, zhemorrinclasscaccpulses},
     {"Kresh\xB4" "Ta class BC-WS", false, kreshtaclassbcwspulses},
     {"V\xB4" "Rask class DD-ES", false, gorzhunclassclwspulses},
     {"V\xB4" "Rask class FF-EX", false, gorzhunclassclwspulses},

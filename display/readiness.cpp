@@ -121,10 +121,10 @@ void TForm1::weaponreadiness(Tlod& ship) {
     readinesspen(Kind::beam, readiness(ship.beamcharge[i], ship.beamcapacity[i]), damage, hits);
     vykreslibeammark(ship, i);
   }
-  // The reload times are kept per warhead type; a type without a row shows
-  // no torpedo marks.
+  // The reload times are kept per warhead type 1 or 2; any other type has
+  // no row and shows no torpedo marks.
   const int type = ship.torpedotype;
-  for (int k = 1; k <= 4 && type < 3; ++k) {
+  for (int k = 1; k <= 4 && type >= 1 && type <= 2; ++k) {
     const torpedobank& b = ship.torpedobanks[k];
     if (b.present != 1) continue;
     const bool hits = aim.torpedoreach && inbankarc(k, aim.bearing);

@@ -1,6 +1,7 @@
 // The schematic mark tables and the three mark routines.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "display/marktables.h"
 #include "panelfixture.h"
@@ -61,6 +62,104 @@ INSTANTIATE_TEST_SUITE_P(Tables, TableSizes,
                                            TableSize{"Torpedo", marktables::torpedotable, 76, 337},
                                            TableSize{"Pulse", marktables::pulsetable, 19, 83}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+const marktables::Entry* entry(std::span<const marktables::Entry> table, std::string_view key) {
+  for (const marktables::Entry& e : table)
+    if (e.key == key) return &e;
+  return nullptr;
+}
+
+bool samemarks(const marktables::Entry& a, const marktables::Entry& b) {
+  if (a.marks.size() != b.marks.size()) return false;
+  for (size_t i = 0; i < a.marks.size(); ++i) {
+    const marktables::Mark &m = a.marks[i], &n = b.marks[i];
+    if (m.bank != n.bank || m.index != n.index || m.form != n.form || m.ref != n.ref || m.count != n.count ||
+        m.shift.x != n.shift.x || m.shift.y != n.shift.y || m.step.x != n.step.x || m.step.y != n.step.y)
+      return false;
+    for (int j = 0; j < m.count; ++j)
+      if (m.p[j].x != n.p[j].x || m.p[j].y != n.p[j].y) return false;
+  }
+  return true;
+}
+
+struct SharedCase {
+  const char* name;
+  std::span<const marktables::Entry> (*table)();
+  std::vector<std::string_view> keys;
+};
+
+class SharedMarks : public ::testing::TestWithParam<SharedCase> {};
+
+}  // namespace
+
+// Classes built on one hull carry one mark list.
+TEST_P(SharedMarks, AreTheSameForEveryKeyOfTheGroup) {
+  const SharedCase& k = GetParam();
+  const marktables::Entry* first = entry(k.table(), k.keys[0]);
+  ASSERT_NE(first, nullptr) << k.keys[0];
+  for (std::string_view key : k.keys) {
+    const marktables::Entry* e = entry(k.table(), key);
+    ASSERT_NE(e, nullptr) << key;
+    EXPECT_TRUE(samemarks(*first, *e)) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, SharedMarks,
+    ::testing::Values(
+        SharedCase{"BeamBattlestations", marktables::beamtable,
+                   {"Ixtaval class Battlestation", "Qormeth class Battlestation"}},
+        SharedCase{"BeamOrrimStations", marktables::beamtable, {"Ostrakar Station", "Gaveth Orrim", "Sulleth Orrim"}},
+        SharedCase{"BeamZheMorrin", marktables::beamtable,
+                   {"Zhe\xB4Morrin class CA-CC", "Zhe\xB4Morrin V class BC-CC", "Zhe\xB4Morrin R class DN-WS"}},
+        SharedCase{"TorpedoBattlestations", marktables::torpedotable,
+                   {"Ixtaval class Battlestation", "Qormeth class Battlestation"}},
+        SharedCase{"TorpedoZheMorrin", marktables::torpedotable,
+                   {"Zhe\xB4Morrin class CA-CC", "Zhe\xB4Morrin V class BC-CC", "Zhe\xB4Morrin R class DN-WS"}},
+        SharedCase{"TorpedoTalvaskar", marktables::torpedotable, {"Talvaskar class BB-WS", "Talvaskar R class BB-WS"}},
+        SharedCase{"PulseQuellox", marktables::pulsetable, {"Quellox class BB-CC", "Tactical Quellox class BB-WS"}},
+        SharedCase{"PulseWingGuns", marktables::pulsetable,
+                   {"G\xB4Orzhun class CL-WS", "V\xB4Rask class DD-ES", "V\xB4Rask class FF-EX"}},
+        SharedCase{"PulseZheMorrin", marktables::pulsetable,
+                   {"Zhe\xB4Morrin class CA-CC", "Zhe\xB4Morrin V class BC-CC", "Zhe\xB4Morrin R class DN-WS"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The box of a tube or cell 0: its size (second corner minus first).
+struct BoxSize {
+  std::string_view key;
+  int bank, index, w, h;
+};
+
+}  // namespace
+
+// Tube and cell boxes are 2 x 2 save the few the classes give otherwise.
+TEST(MarkTables, BoxesAreTwoByTwoSaveTheGivenExceptions) {
+  const BoxSize exceptions[] = {
+      {"Mollarak class BC-WS", 1, 1, 7, 4},
+      {"Ixtaval class Battlestation", 3, 1, 2, 1},
+      {"Qormeth class Battlestation", 3, 1, 2, 1},
+  };
+  for (const marktables::Entry& e : marktables::torpedotable())
+    for (const marktables::Mark& m : e.marks) {
+      int w = 2, h = 2;
+      for (const BoxSize& x : exceptions)
+        if (x.key == e.key && x.bank == m.bank && x.index == m.index) w = x.w, h = x.h;
+      EXPECT_EQ(m.p[1].x - m.p[0].x, w) << e.key << " " << int(m.bank) << ":" << int(m.index);
+      EXPECT_EQ(m.p[1].y - m.p[0].y, h) << e.key << " " << int(m.bank) << ":" << int(m.index);
+    }
+  for (const marktables::Entry& e : marktables::pulsetable())
+    for (const marktables::Mark& m : e.marks) {
+      const bool valdrith = e.key == "Valdrith class BC-WS";
+      const bool upwards = e.key == "G\xB4Orzhun class CL-WS" || e.key.starts_with("V\xB4Rask ");
+      const int h = valdrith ? (m.bank == 3 ? 3 : 4) : upwards ? -2 : 2;
+      EXPECT_EQ(m.p[1].x - m.p[0].x, 2) << e.key << " " << int(m.bank) << ":" << int(m.index);
+      EXPECT_EQ(m.p[1].y - m.p[0].y, h) << e.key << " " << int(m.bank) << ":" << int(m.index);
+    }
+}
 
 TEST(MarkTables, KeysHoldTheAccentByteAndStationsMatchByName) {
   int accented = 0, byname = 0;

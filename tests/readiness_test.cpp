@@ -61,7 +61,8 @@ class Readiness : public PanelFixture {
         player->classname = "Othrani Destroyer";
         torpedobank& b = player->torpedobanks[2];
         b.present = 1, b.launchers = 1, b.tubes[1] = 1;
-        b.reloadtimer[1][1] = int(value), b.reloadtime[0][1][1] = full;
+        player->torpedotype = 1;
+        b.reloadtimer[1][1] = int(value), b.reloadtime[1][1][1] = full;
         b.damage[1] = damage;
         break;
       }
@@ -137,12 +138,35 @@ TEST_F(Readiness, ATorpedoTypeWithoutReloadTimesDrawsNoMark) {
   player->classname = "Othrani Destroyer";
   torpedobank& b = player->torpedobanks[2];
   b.present = 1, b.launchers = 1, b.tubes[1] = 1;
-  player->torpedotype = 3;
-  form.weaponreadiness(*player);
-  EXPECT_TRUE(blank(260, 695, 20, 15));
-  player->torpedotype = 2;
-  form.weaponreadiness(*player);
-  EXPECT_FALSE(blank(260, 695, 20, 15));
+  for (uint8_t type : {0, 3, 255}) {
+    clear();
+    player->torpedotype = type;
+    form.weaponreadiness(*player);
+    EXPECT_TRUE(blank(260, 695, 20, 15)) << int(type);
+  }
+  for (uint8_t type : {1, 2}) {
+    clear();
+    player->torpedotype = type;
+    form.weaponreadiness(*player);
+    EXPECT_FALSE(blank(260, 695, 20, 15)) << int(type);
+  }
+}
+
+// The reload time is that of the warhead type now selected.
+TEST_F(Readiness, ATubeIsMeasuredByTheSelectedWarheadsReloadTime) {
+  mount(Kind::torpedo, 50, 0, 1);
+  torpedobank& b = player->torpedobanks[2];
+  b.reloadtime[1][1][1] = 50, b.reloadtime[2][1][1] = 200;
+  const struct {
+    uint8_t type;
+    TColor colour;
+  } cases[] = {{1, green}, {2, grey}};
+  for (const auto& c : cases) {
+    clear();
+    player->torpedotype = c.type;
+    form.weaponreadiness(*player);
+    EXPECT_GT(within(260, 695, 20, 15, c.colour), 0) << int(c.type);
+  }
 }
 
 namespace {
@@ -296,6 +320,24 @@ TEST_F(Readiness, ThePointerFadesInFromThreeHundredPixels) {
   EXPECT_FALSE(is(712, 376, 0));
 }
 
+// A cloaked enemy the scan has revealed still gets its pointer, unless its
+// class hides even then; without the cloak's alpha there is no distance.
+TEST_F(Readiness, ARevealedEnemyHasAPointerButNoDistance) {
+  const struct {
+    const char* classname;
+    bool picture;
+  } cases[] = {{"Pellik class DD-ES", true}, {"Morthessk class BB-WS", false}};
+  Tlod& t = target(800);
+  t.alpha = 40, t.revealed = 1;
+  for (const auto& k : cases) {
+    clear();
+    t.classname = k.classname;
+    form.targetpointer(*player);
+    EXPECT_EQ(is(712, 376, pointercolour), k.picture) << k.classname;
+    EXPECT_TRUE(blank(672, 384, 26, 14)) << k.classname;
+  }
+}
+
 TEST_F(Readiness, NoPointerOnceASideHasEscaped) {
   target(800);
   form.playerescaped = 1;
@@ -319,6 +361,20 @@ struct AlertCase {
 class Alert : public Readiness, public ::testing::WithParamInterface<AlertCase> {};
 
 }  // namespace
+
+// The three boxes end where they are given, their right and bottom edges
+// left out: the panel origin is 600 down, the surface 1024 wide.
+TEST_F(Readiness, TheAlertFrameBoxesEndWhereGiven) {
+  form.alertbar(*player);
+  const struct {
+    int x, y;
+    bool lit;
+  } points[] = {{5, 592, true},    {1018, 596, true}, {4, 592, false},    {1019, 596, false}, {100, 591, false},
+                {100, 597, false}, {0, 10, true},     {4, 586, true},     {0, 9, false},      {2, 587, false},
+                {5, 300, false},   {1019, 10, true},  {1023, 586, true},  {1018, 300, false}, {1021, 587, false},
+                {1021, 9, false}};
+  for (const auto& p : points) EXPECT_EQ(is(p.x, p.y, darkred), p.lit) << p.x << " " << p.y;
+}
 
 TEST_P(Alert, FramesTheViewWhileEnemiesRemain) {
   const AlertCase& k = GetParam();

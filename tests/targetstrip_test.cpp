@@ -96,6 +96,29 @@ TEST_F(Strip, NoFacingIsInvertedExactlyAbeam) {
     EXPECT_TRUE(shows(x, 0, letter, green)) << letter;
 }
 
+// The target right of the player, turned four ways: the facing that looks
+// back at the player stands inverted, the other three plain.
+TEST_F(Strip, InvertsTheFacingTurnedTowardsThePlayer) {
+  const struct {
+    uint8_t heading;
+    int facing;
+  } cases[] = {{0, 4}, {64, 2}, {128, 1}, {192, 3}};
+  const char* letters[] = {"", "F", "S", "P", "A"};
+  Tlod& t = target(300);
+  for (const auto& k : cases) {
+    clear();
+    t.heading = k.heading;
+    draw();
+    for (int s = 1; s <= 4; ++s) {
+      const int x = 430 + 20 * (s - 1);
+      if (s == k.facing)
+        EXPECT_TRUE(shows(x, 0, letters[s], black, green)) << int(k.heading) << " " << letters[s];
+      else
+        EXPECT_TRUE(shows(x, 0, letters[s], green)) << int(k.heading) << " " << letters[s];
+    }
+  }
+}
+
 namespace {
 
 struct SightCase {
@@ -175,8 +198,11 @@ TEST_P(Subsystems, AreColouredByTheTargetsState) {
 INSTANTIATE_TEST_SUITE_P(
     States, Subsystems,
     ::testing::Values(SystemCase{"CoreFull", 5, [](Tlod&) {}, orange},
+                      SystemCase{"CoreAtEight", 5, [](Tlod& t) { t.corepower = 8; }, orange},
                       SystemCase{"CoreAtSeven", 5, [](Tlod& t) { t.corepower = 7; }, yellow},
+                      SystemCase{"CoreAtFive", 5, [](Tlod& t) { t.corepower = 5; }, yellow},
                       SystemCase{"CoreAtFour", 5, [](Tlod& t) { t.corepower = 4; }, red},
+                      SystemCase{"CoreAtTwo", 5, [](Tlod& t) { t.corepower = 2; }, red},
                       SystemCase{"CoreAtOne", 5, [](Tlod& t) { t.corepower = 1; }, grey},
                       SystemCase{"EnginesDamaged", 4, [](Tlod& t) { t.enginedamage = 2; }, yellow},
                       SystemCase{"TractorNotFunctional", 7, [](Tlod& t) { t.tractordamage = 3; }, red},
@@ -276,6 +302,16 @@ TEST_F(Strip, ABadlyHitPlayerCallsForHelpAgainAndAgain) {
   player->distresstimer = 1;
   form.drawshiplist(*player);
   EXPECT_EQ(player->distresstimer, 0);
+}
+
+// A ship that started without hull counts as 0 per cent: it calls for help
+// and shows 0 %.
+TEST_F(Strip, NoStartingHullIsNoPerCent) {
+  form.shiplist = 1;
+  player->hull = 5, player->hullpct = 0;
+  form.drawshiplist(*player);
+  EXPECT_EQ(player->distresstimer, 400);
+  EXPECT_TRUE(shows(705, 36, "0 %", red, black, 8));
 }
 
 TEST_F(Strip, SensorsDamagedShowTheirTextInRed) {
