@@ -99,12 +99,16 @@ TEST_P(Bands, ColourAndWidthFollowTheCharge) {
   form.weaponreadiness(*player);
   if (k.kind == Kind::beam) {
     EXPECT_TRUE(is(377, 688, k.colour));
-    if (k.colour != 0) EXPECT_EQ(across(377, 688, k.colour), k.width);
+    if (k.colour != 0) {
+      EXPECT_EQ(across(377, 688, k.colour), k.width);
+    }
   } else {
     const int x = k.kind == Kind::torpedo ? 268 : 287, y = k.kind == Kind::torpedo ? 702 : 656;
     EXPECT_TRUE(is(x, y, k.colour));
     // Wider pens cover more than the 2 x 2 box.
-    if (k.colour != 0) EXPECT_EQ(within(x - 3, y - 3, 8, 8, k.colour) > 4, k.width > 1);
+    if (k.colour != 0) {
+      EXPECT_EQ(within(x - 3, y - 3, 8, 8, k.colour) > 4, k.width > 1);
+    }
   }
   EXPECT_EQ(surfacecanvas().Pen.Width, 1);
 }
@@ -257,7 +261,9 @@ TEST_P(WarpCore, TellsDamageAndBreach) {
   }
   EXPECT_EQ(area(472, 660, 80, 28) == damaged, k.damaged && !k.breach);
   EXPECT_EQ(area(472, 660, 80, 28) == over, k.breach);
-  if (!k.damaged) EXPECT_TRUE(blank(0, 0, surfacewidth(), surfaceheight()));
+  if (!k.damaged) {
+    EXPECT_TRUE(blank(0, 0, surfacewidth(), surfaceheight()));
+  }
   EXPECT_EQ(surfacecanvas().Font.Name, "default");
   EXPECT_EQ(surfacecanvas().Font.Size, 1);
 }
@@ -373,7 +379,9 @@ TEST_F(Readiness, TheAlertFrameBoxesEndWhereGiven) {
                 {100, 597, false}, {0, 10, true},     {4, 586, true},     {0, 9, false},      {2, 587, false},
                 {5, 300, false},   {1019, 10, true},  {1023, 586, true},  {1018, 300, false}, {1021, 587, false},
                 {1021, 9, false}};
-  for (const auto& p : points) EXPECT_EQ(is(p.x, p.y, darkred), p.lit) << p.x << " " << p.y;
+  for (const auto& p : points) {
+    EXPECT_EQ(is(p.x, p.y, darkred), p.lit) << p.x << " " << p.y;
+  }
 }
 
 TEST_P(Alert, FramesTheViewWhileEnemiesRemain) {
@@ -388,10 +396,13 @@ TEST_P(Alert, FramesTheViewWhileEnemiesRemain) {
   EXPECT_TRUE(is(1021, 300, k.frame));
   if (k.frame == darkred) {
     EXPECT_EQ(textshows(437, 587, " CRITICAL SYSTEM FAILURE ", radarred), k.critical);
-    if (!k.critical) EXPECT_TRUE(textshows(477, 587, " RED ALERT ", radarred));
+    if (!k.critical) {
+      EXPECT_TRUE(textshows(477, 587, " RED ALERT ", radarred));
+    }
   }
-  if (k.frame == rgbcolor(0, 168, 0))
+  if (k.frame == rgbcolor(0, 168, 0)) {
     EXPECT_TRUE(textshows(457, 587, " CONDITION GREEN ", green));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
