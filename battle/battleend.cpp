@@ -24,9 +24,6 @@ std::string percent(int share) { return std::to_string(share) + "%"; }
 // The four shares of a battle: 1 evasion, 2 torpedoes, 3 pulse weapons, 4 shields.
 const char* const battletitles[5] = {nullptr, "Uspesnost uhybnych manevru : ", "Uspesnost strelby torpedy : ",
                                      "Uspesnost strelby pulznimi zbranemi : ", "Uspesnost vyuziti stitu : "};
-const char* const overalltitles[5] = {
-    nullptr, "Celkova uspesnost uhybnych manevru : ", "Celkova uspesnost strelby torpedy : ",
-    "Celkova uspesnost strelby pulznimi zbranemi : ", "Celkova uspesnost vyuziti stitu : "};
 
 // A share of this battle in per cent, with the count it rests on: none
 // without a count.
@@ -150,8 +147,8 @@ void TForm1::recordbattlestats() {
       statsum[k] = addsaturated(statsum[k], share.value);
       statcount[k] = addsaturated(statcount[k], 1);
     }
-    textlines[11 + 3 * k] = overalltitles[k];
-    if (statcount[k] != 0) textlines[12 + 3 * k] = percent(Round(double(statsum[k]) / statcount[k]));
+    textlines[11 + 3 * k] = careersharetitles[k];
+    textlines[12 + 3 * k] = careershare(*this, k);
   }
   textcount = 25;
 }

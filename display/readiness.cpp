@@ -6,10 +6,9 @@
 
 #include "app/catalogue.h"
 #include "app/form.h"
-#include "battle/classnames.h"
 #include "combat/beamarcs.h"
 #include "combat/weaponarcs.h"
-#include "display/percent.h"
+#include "display/sightings.h"
 #include "platform/gamemath.h"
 #include "platform/surface.h"
 
@@ -92,9 +91,6 @@ Aim aimat(const Tlod& ship, const Tlod* target) {
   return a;
 }
 
-// A target the player sees: visible, or revealed unless its class hides.
-bool seenenemy(const Tlod& t) { return t.alpha > 50 || (t.revealed == 1 && t.classname != cloakfirer); }
-
 }  // namespace
 
 void TForm1::warpcoretext(Tlod& ship) {
@@ -156,7 +152,7 @@ void TForm1::targetpointer(Tlod& ship) {
   const int opacity = Round(d) - 250 > 250 ? 255 : Round(d) - 250;
   const int a = ((Round(bearingsin(centerx, centery, target->x, target->y)) % 256) + 256) % 256;
   TPictureCollectionItem* picture = nullptr;
-  if (target->side == 2 && seenenemy(*target) && ship.sensordamage == 1)
+  if (target->side == 2 && enemyseen(*target) && ship.sensordamage == 1)
     picture = imageitem(ImageListPanel, panelitem::pointer);
   else if (target->side == 1)
     picture = imageitem(ImageListPanel, panelitem::pointer2);
@@ -191,7 +187,7 @@ void TForm1::alertbar(Tlod& ship) {
   if (red_alert) {
     c.Font.Color = red;
     canvastextout(mid - 35, py - 13, " RED ALERT ");
-    if (percentof(ship.hull, ship.hullpct) <= 10) canvastextout(mid - 75, py - 13, " CRITICAL SYSTEM FAILURE ");
+    if (hullpercent(ship) <= 10) canvastextout(mid - 75, py - 13, " CRITICAL SYSTEM FAILURE ");
   } else {
     c.Font.Color = green;
     canvastextout(mid - 55, py - 13, " CONDITION GREEN ");

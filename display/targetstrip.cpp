@@ -6,7 +6,7 @@
 
 #include "app/form.h"
 #include "combat/weaponarcs.h"
-#include "display/percent.h"
+#include "battle/lod.h"
 #include "platform/gamemath.h"
 #include "platform/surface.h"
 
@@ -42,7 +42,7 @@ bool visible(const Tlod& s) { return s.alpha > 50 || s.revealed == 1; }
 
 // Armour and hull in per cent, each in its band colour.
 void percents(const Tlod& s, int y) {
-  const int armour = Round(percentof(s.armour, s.armourpct)), hull = Round(percentof(s.hull, s.hullpct));
+  const int armour = Round(armourpercent(s)), hull = Round(hullpercent(s));
   text(armourpctx, y, pctcolour(armour), std::to_string(armour) + " %");
   text(hullpctx, y, pctcolour(hull), std::to_string(hull) + " %");
 }
@@ -122,7 +122,7 @@ void TForm1::drawshiplist(Tlod& ship) {
     if (!s) continue;
     if (s->hull > 0) ++row;
     if (s->distresstimer > 0) --s->distresstimer;
-    if (percentof(ship.hull, ship.hullpct) < 10 && ship.distresstimer == 0) ship.distresstimer = 400;
+    if (hullpercent(ship) < 10 && ship.distresstimer == 0) ship.distresstimer = 400;
     if (s->hull <= 0) continue;
     const int y = 20 + row * n;
     c.Brush.Color = black;

@@ -169,13 +169,9 @@ void TForm1::statspage() {
   readstats();
   for (int n = 1; n <= 59; ++n) textlines[n].clear();
   textlines[6] = "Prestige : " + std::to_string(rankprestige);
-  static const char* const sharetitles[5] = {"", "Celkova uspesnost uhybnych manevru : ",
-                                             "Celkova uspesnost strelby torpedy : ",
-                                             "Celkova uspesnost strelby pulznimi zbranemi : ",
-                                             "Celkova uspesnost vyuziti stitu : "};
   for (int k = 1; k <= 4; ++k) {
-    textlines[3 * k + 4] = sharetitles[k];
-    if (statcount[k] != 0) textlines[3 * k + 5] = std::to_string(Round(double(statsum[k]) / statcount[k])) + "%";
+    textlines[3 * k + 4] = careersharetitles[k];
+    textlines[3 * k + 5] = careershare(*this, k);
   }
   const struct {
     const char* title;
@@ -194,7 +190,7 @@ void TForm1::statspage() {
 }
 
 void TForm1::statsrankline() {
-  if (textlines[7] != "Celkova uspesnost uhybnych manevru : " || textfirst != 0) return;
+  if (textlines[7] != careersharetitles[1] || textfirst != 0) return;
   const Rank& rank = rankof(rankprestige);
   spritedraw(imageitem(ImageListPanel, rank.insignia), 744, 347, rank.frame);
   textlines[4] = std::string(rank.statblanks, ' ') + rank.name + std::string(rank.statblanksafter, ' ');

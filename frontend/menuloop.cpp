@@ -5,6 +5,7 @@
 
 #include "app/form.h"
 #include "battle/lod.h"
+#include "frontend/editorlayout.h"
 #include "frontend/soundlevel.h"
 #include "platform/app.h"
 #include "platform/editbox.h"
@@ -12,13 +13,6 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
-
-namespace {
-
-// Hit boxes of the front end exclude their edges.
-bool inside(int v, int low, int high) { return low < v && v < high; }
-
-}  // namespace
 
 void TForm1::menutimerTimer() {
   if (menustate == 4 && !creditsscreen()) return;
@@ -44,7 +38,7 @@ bool TForm1::loginscreen() {
     loginsound("confirm");
     menustate = 4;
   }
-  if (input::inputstate(input::keyaccept) || (mouseleft == 1 && inside(mousex, 690, 743) && inside(mousey, 537, 560)))
+  if (input::inputstate(input::keyaccept) || (mouseleft == 1 && within(mousex, 690, 743) && within(mousey, 537, 560)))
     loginrequest();
   mouseleft = mouseright = 0;
   return true;
@@ -71,7 +65,7 @@ void TForm1::editorscreen() {
   surfacefill(0);
   try {
     editorframe();
-    if (inside(mousex, 1, 128) && inside(mousey, 494, 512)) spritedraw(imageitem(ImageListPomObr, 28), 1, 494, 0);
+    if (inbutton(editorbutton::start, mousex, mousey)) drawlit(ImageListPomObr, editorbutton::start);
     input::inputupdate();
     exitbutton();
     drawfleetmap();
@@ -90,8 +84,8 @@ void TForm1::editorscreen() {
 
 void TForm1::exitbutton() {
   bool escape = input::inputstate(input::keycancel);
-  if (!escape && !(inside(mousex, 1, 128) && inside(mousey, 514, 532))) return;
-  spritedraw(imageitem(ImageListPomObr, 30), 1, 514, 0);
+  if (!escape && !inbutton(editorbutton::exit, mousex, mousey)) return;
+  drawlit(ImageListPomObr, editorbutton::exit);
   if (mouseleft == 1 || escape) {
     playersound("confirm", 0);
     menustate = 4;
@@ -99,7 +93,7 @@ void TForm1::exitbutton() {
 }
 
 void TForm1::startbutton() {
-  if (mouseleft != 1 || !inside(mousex, 1, 128) || !inside(mousey, 494, 512)) return;
+  if (mouseleft != 1 || !inbutton(editorbutton::start, mousex, mousey)) return;
   if (fleetcount[1] < 1 || fleetcount[2] < 1) return;
   const FleetState before = *this;
   const int32_t oldprestige = prestige, oldenemyrating = enemyrating;

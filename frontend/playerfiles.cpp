@@ -30,6 +30,15 @@ void writeprestigefile(const std::string& path, int32_t value, int32_t line3, in
 
 // Without a logged-in player (the headless runner) there are no files: the
 // values stay as they are.
+const char* const careersharetitles[5] = {
+    nullptr, "Celkova uspesnost uhybnych manevru : ", "Celkova uspesnost strelby torpedy : ",
+    "Celkova uspesnost strelby pulznimi zbranemi : ", "Celkova uspesnost vyuziti stitu : "};
+
+std::string careershare(const PlayerState& p, int k) {
+  if (p.statcount[k] == 0) return {};
+  return std::to_string(Round(double(p.statsum[k]) / p.statcount[k])) + "%";
+}
+
 void TForm1::readprestigetemp() {
   if (playername.empty()) return;
   files::TextReader f(playerfile(playername, "prestigetemp.dat"));

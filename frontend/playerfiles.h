@@ -28,6 +28,11 @@ struct PlayerState {
   int32_t statwon = 0, statlost = 0, statretreats = 0, statdestroyed = 0, statlostships = 0;
 };
 
+// The career shares as the statistics pages show them: the title of share k
+// (1..4), and its average in per cent, empty before any battle counted it.
+extern const char* const careersharetitles[5];
+std::string careershare(const PlayerState& player, int k);
+
 // Guards prestige values and battle ratings against editing by hand: one
 // function for every file that stores one, so the files stay readable.
 int32_t checkvalue(int32_t value);
