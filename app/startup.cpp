@@ -5,6 +5,7 @@
 #include "app/form.h"
 #include "battle/lod.h"
 #include "battle/shiptypes.h"
+#include "frontend/battlefiles.h"
 #include "frontend/factions.h"
 #include "platform/editbox.h"
 #include "platform/fileerror.h"
@@ -229,11 +230,7 @@ void TForm1::predspustmenutimer(uint8_t after) {
   Edit1.Visible = true;
   Edit1.FontColor = 11161680;
 
-  bitvycount = buildfolderlist("\\data\\scenarios\\", bitvy);
-  // The exchange sort as the menu always did it: every i against every j.
-  for (int i = 1; i <= bitvycount; ++i)
-    for (int j = 1; j <= bitvycount; ++j)
-      if (files::comparefilenames(bitvy[i], bitvy[j]) < 0) std::swap(bitvy[i], bitvy[j]);
+  bitvycount = buildbattlelist(bitvy);
 
   menutimer.Enabled = true;
 }

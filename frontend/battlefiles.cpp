@@ -1,6 +1,9 @@
 #include "frontend/battlefiles.h"
 
+#include <utility>
+
 #include "battle/commandlanguage.h"
+#include "frontend/menustate.h"
 #include "frontend/playerfiles.h"
 #include "platform/fileerror.h"
 #include "platform/files.h"
@@ -57,4 +60,32 @@ BattleHeader readbattleheader(const std::string& nazevbitvy) {
   BattleHeader h = readbattleheader(file);
   h.fleets.nazevbitvy = nazevbitvy;
   return h;
+}
+
+void writebattlefile(const std::string& nazevbitvy, const FleetState& f, int32_t enemyrating) {
+  files::TextWriter file(battlefile(nazevbitvy));
+  file.writeint(f.shipsonmap);
+  file.writeint(f.fleetcount[1]);
+  file.writeint(f.fleetcount[2]);
+  for (int i = 1; i <= f.fleetcount[1]; ++i) {
+    file.writeint(f.fleettypes[1][i]);
+    file.writeint(f.fleettargets[i]);
+  }
+  for (int i = 1; i <= f.fleetcount[2]; ++i) file.writeint(f.fleettypes[2][i]);
+  file.writeint(f.fleetcost);
+  file.writeint(checkvalue(f.fleetcost));
+  file.writeint(enemyrating);
+  file.writeint(checkvalue(enemyrating));
+  file.writeline("#");
+  file.commit();
+}
+
+int32_t buildbattlelist(std::string* bitvy) {
+  for (int i = 1; i <= folderlistmax; ++i) bitvy[i].clear();
+  const int32_t count = buildfolderlist("\\data\\scenarios\\", bitvy);
+  // The exchange sort as the menu always did it: every i against every j.
+  for (int i = 1; i <= count; ++i)
+    for (int j = 1; j <= count; ++j)
+      if (files::comparefilenames(bitvy[i], bitvy[j]) < 0) std::swap(bitvy[i], bitvy[j]);
+  return count;
 }

@@ -23,6 +23,11 @@ struct BattleHeader {
   std::vector<std::string> description;
 };
 
+// The battle-name box's text until the player types a name.
+inline constexpr const char* battlenameprompt = "Zadej nazev bitvy";
+// The longest name the list can hold: 20 characters with its ".dat".
+constexpr std::size_t battlenamemax = 16;
+
 // The battle file of a name that already carries its ".dat".
 std::string battlefile(const std::string& nazevbitvy);
 
@@ -31,3 +36,11 @@ std::string battlefile(const std::string& nazevbitvy);
 BattleHeader readbattleheader(files::TextReader& file);
 // The same from the battle file of a name; `fleets.nazevbitvy` names it.
 BattleHeader readbattleheader(const std::string& nazevbitvy);
+
+// Writes the editor's battle file of a name that already carries its ".dat":
+// the header of the fleets with their cost, the enemy rating, no description.
+// Replaces an existing file atomically. Throws FileError.
+void writebattlefile(const std::string& nazevbitvy, const FleetState& fleets, int32_t enemyrating);
+
+// The list of the scenario folder, sorted as the editor shows it.
+int32_t buildbattlelist(std::string* bitvy);

@@ -45,12 +45,15 @@ REFUSAL(shipprestige, "Málo prestiže k zařazení této lodi do vaší flotily
 REFUSAL(secondbase, "Na mapu nelze umístit více základen.")
 REFUSAL(specialships, "Pouze admiralita má přístup ke specialním lodím")
 REFUSAL(requiredprestige, "Požadovaná prestiž : ")
+REFUSAL(battlename, "Zadejte název bitvy: nejvýše 16 znaků, bez \\ / :")
+REFUSAL(battlefile, "Soubor bitvy nelze načíst.")
 }  // namespace refusal
 #undef REFUSAL
 
 bool isrefusal(const std::string& line1) {
   return line1 == refusal::battleprestige() || line1 == refusal::shipprestige() ||
-         line1 == refusal::secondbase() || line1 == refusal::specialships();
+         line1 == refusal::secondbase() || line1 == refusal::specialships() || line1 == refusal::battlename() ||
+         line1 == refusal::battlefile();
 }
 
 namespace {
@@ -124,12 +127,6 @@ void TForm1::editorrank() {
   c.Brush.Color = 0;
   c.Font.Color = editorblue;
 }
-
-// Not built yet: the battle files' SAVE, PREV and NEXT and the load they
-// request.
-void TForm1::savebattle() {}
-void TForm1::selectbattle() {}
-void TForm1::loadbattle() {}
 
 void TForm1::settingsbuttons() {
   using namespace editorbutton;

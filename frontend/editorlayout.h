@@ -41,5 +41,7 @@ const std::string& shipprestige();    // the ship costs too much
 const std::string& secondbase();
 const std::string& specialships();
 const std::string& requiredprestige();  // the second line of the two prestige refusals
+const std::string& battlename();        // SAVE refuses the typed name
+const std::string& battlefile();        // the selected battle file is refused
 }  // namespace refusal
 bool isrefusal(const std::string& line1);

@@ -45,6 +45,7 @@ void TForm1::resetmap() {
   enemyrating = 0;
   fleetcost = 0;
   nazevbitvy.clear();
+  replacename.clear();
   fleetcount[1] = fleetcount[2] = 0;
   shipsonmap = 0;
   std::fill(std::begin(fleettargets), std::end(fleettargets), 0);
@@ -119,6 +120,7 @@ static void leavebattlefile(TForm1& f) {
     f.textfirst = 0;
   }
   f.nazevbitvy.clear();
+  f.replacename.clear();
 }
 
 void TForm1::placeship(int side) {

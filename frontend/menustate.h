@@ -22,6 +22,12 @@ struct MenuState {
   int32_t profilycount = 0;
   std::string bitvy[folderlistmax + 1];  // 1-based
   int32_t bitvycount = 0;
+  // The selected battle file, 1-based; 0 before the first selection. It
+  // survives rebuilds of the list, so every use bounds it.
+  int32_t bitvaindex = 0;
+  uint8_t loadrequested = 0;  // PREV, NEXT or SAVE asked for a load in this tick
+  // A SAVE that would replace this file waits for a second press.
+  std::string replacename;
   // Battle editor selection.
   uint8_t znakalpha[8] = {};
   uint8_t znakselected[8] = {};
