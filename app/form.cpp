@@ -25,7 +25,7 @@ void layouteditboxes() {
   Edit1.Left = 877, Edit1.Top = 734, Edit1.Width = 121, Edit1.Height = 21;
   Edit1.FontColor = 16777215;
   Edit1.MaxLength = 8;
-  Edit1.Text = battlenameprompt;
+  Edit1.Text = Edit1.Prompt = battlenameprompt;
   Edit1.Visible = false;
   editfocus(nullptr);
 }

@@ -54,7 +54,16 @@ void click(TEdit& b, int x) {
   b.SelStart = best;
 }
 
+// The prompt gives way to the first edit. Returns whether it did.
+bool leaveprompt(TEdit& b) {
+  if (b.Prompt.empty() || b.Text != b.Prompt) return false;
+  b.Text.clear();
+  b.SelStart = 0;
+  return true;
+}
+
 void type(TEdit& b, const std::string& utf8) {
+  leaveprompt(b);
   for (char ch : utf8tocp1250(utf8)) {
     if (b.MaxLength > 0 && static_cast<int>(b.Text.size()) >= b.MaxLength) break;
     if (b.LowerCase) ch = static_cast<char>(cp1250lower(static_cast<uint8_t>(ch)));
@@ -65,6 +74,7 @@ void type(TEdit& b, const std::string& utf8) {
 }
 
 void key(TEdit& b, int vkey) {
+  if ((vkey == vk::BACK || vkey == vk::DEL) && leaveprompt(b)) return;
   int at = caretof(b), n = static_cast<int>(b.Text.size());
   switch (vkey) {
     case vk::BACK:

@@ -22,6 +22,9 @@ struct TEdit {
   int FontSize = 8;         // points; negative: pixels high
   bool LowerCase = false;   // typed letters become lower case
   int SelStart = 0;         // the caret, in characters from the start
+  // A prompt the box holds until the player edits it: the first key typed or
+  // deleted replaces it whole, so the length limit does not lock it in.
+  std::string Prompt;
 };
 
 // The three boxes of the form.

@@ -71,6 +71,29 @@ TEST_F(EditBoxes, EditingKeysMoveTheCaretAndDelete) {
   EXPECT_EQ(UserEdit.Text, "Xbd!");
 }
 
+TEST_F(EditBoxes, ThePromptGivesWayToTheFirstEditWhole) {
+  for (SDL_Scancode first : {SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_DELETE, SDL_SCANCODE_UNKNOWN}) {
+    Edit1.Visible = true;
+    Edit1.MaxLength = 8;
+    Edit1.Text = Edit1.Prompt = "Type a long name";
+    editfocus(&Edit1);
+    press(SDL_SCANCODE_END);
+    EXPECT_EQ(Edit1.Text, Edit1.Prompt);  // moving the caret keeps it
+    if (first != SDL_SCANCODE_UNKNOWN) {
+      press(first);
+      EXPECT_EQ(Edit1.Text, "");
+    }
+    type("duel");
+    EXPECT_EQ(Edit1.Text, "duel") << SDL_GetScancodeName(first);
+    press(SDL_SCANCODE_BACKSPACE);  // then the keys edit as ever
+    EXPECT_EQ(Edit1.Text, "due");
+  }
+  Edit1.Text = "Type a";  // no longer the prompt
+  press(SDL_SCANCODE_END);
+  type("b");
+  EXPECT_EQ(Edit1.Text, "Type ab");
+}
+
 TEST_F(EditBoxes, TheKeyHookGetsVirtualKeysAndPasswordsTurnLowerCase) {
   PasswordEdit.Visible = true;
   PasswordEdit.PasswordChar = '*';
