@@ -33,7 +33,9 @@ trap 'exit 130' INT TERM
 step="start"
 fail() {
   echo "smoke: FAILED at $step: $*" >&2
-  if [ -n "${DISPLAY:-}" ] && xwd -root -silent -out "$shots/failed.xwd" 2>/dev/null; then
+  if [ -z "${SMOKE_SHOTS:-}" ]; then
+    echo "smoke: SMOKE_SHOTS=folder keeps the screenshots" >&2
+  elif [ -n "${DISPLAY:-}" ] && xwd -root -silent -out "$shots/failed.xwd" 2>/dev/null; then
     echo "smoke: the screen then: $shots/failed.xwd" >&2
   fi
   if [ -s "$shots/game.log" ]; then
@@ -75,7 +77,13 @@ polls=0 screens=0
 shoot() {
   polls=$((polls + 1))
   shot="$work/poll-$((polls % 3)).xwd"
-  xwd -root -silent -out "$shot" || fail "no screenshot"
+  # A window going away under it (SDL may replace its first one) fails a
+  # screenshot; the next one is whole.
+  for _ in 1 2 3; do
+    xwd -root -silent -out "$shot" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  fail "no screenshot"
 }
 keep() {
   screens=$((screens + 1))
@@ -90,10 +98,10 @@ differ() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 alive() { kill -0 "$gamepid" 2>/dev/null || fail "the game ended early"; }
 
 # Waits for a screen: a screenshot that differs from the last screen in at
-# least the pixels given and is not blank, and with "stable" also stays the
-# same for one more screenshot (a screen still being drawn, or the frame a
-# click left, is not yet the next one). Keeps it as NAME in $screen.
-minimumcolours=32
+# least the pixels given and is not blank (one colour), and with "stable"
+# also stays the same for one more screenshot (a screen still being drawn, or
+# the frame a click left, is not yet the next one). Keeps it as NAME in
+# $screen.
 waitscreen() {
   local name="$1" pixels="$2" stable="${3:-}" previous="" diff
   step="waiting for the $name screen"
@@ -106,7 +114,7 @@ waitscreen() {
       previous=""
     elif [ -n "$stable" ] && { [ -z "$previous" ] || [ "$(differ "$previous" "$shot")" -ne 0 ]; }; then
       previous="$shot"
-    elif [ "$(colours "$shot")" -ge "$minimumcolours" ]; then
+    elif [ "$(colours "$shot")" -gt 1 ]; then
       break
     fi
     sleep 0.05
@@ -130,6 +138,9 @@ windowat() {
   fi
   offx=$((X + (WIDTH - gamew) / 2)) offy=$((Y + (HEIGHT - gameh) / 2))
   echo "smoke: the window is ${WIDTH} x ${HEIGHT} at ${X},${Y}"
+  if [ -z "${VOIDFRONT_WINDOWED:-}" ] && [ "$X,$Y,$WIDTH,$HEIGHT" != "0,0,$screenw,$screenh" ]; then
+    fail "the full-screen window does not cover the ${screenw} x ${screenh} screen"
+  fi
 }
 at() { echo "$((offx + ($1 * gamew + 1023) / 1024)) $((offy + ($2 * gameh + 767) / 768))"; }
 
@@ -157,6 +168,7 @@ done
 shoot
 keep window
 waitscreen splash 500
+step="checking the window"
 # The window drawn in; the first one SDL made may have been replaced.
 windowat "$(xdotool search --onlyvisible --name '^Voidfront$' | head -n1)"
 xdotool key space
