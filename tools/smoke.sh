@@ -6,7 +6,8 @@
 # to be blank; then the player's files and the exit code are checked.
 #
 # BUILD_DIR picks the build (default build); SMOKE_SHOTS=folder keeps the
-# screenshots there (XWD files, one a screen) and the game's output.
+# screenshots there (XWD files, one a screen) and the game's output;
+# SMOKE_TIMEOUT gives a slow build more than its 60 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -47,7 +48,7 @@ fail() {
 
 # The whole run must stay well within a minute; each wait gets what is left.
 started=$SECONDS
-deadline=$((started + 60))
+deadline=$((started + ${SMOKE_TIMEOUT:-60}))
 
 # The game finds its data beside the executable, and writes player files
 # there: it plays in a copy of its own.
@@ -92,9 +93,17 @@ keep() {
 }
 # One thread each: the polls are many and small, and CI may be busy.
 export MAGICK_THREAD_LIMIT=1
-colours() { identify -format '%k' "$1"; }
-# Pixels that differ between two screenshots.
-differ() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# The colours of a screenshot in $colourcount, the pixels in which two
+# differ in $difference (with all the digits: a whole screen is more
+# than a million).
+colours() {
+  colourcount=$(identify -format '%k' "$1" 2>&1) || true
+  [[ "$colourcount" =~ ^[0-9]+$ ]] || fail "identify: $colourcount"
+}
+differ() {
+  difference=$(compare -precision 12 -metric AE "$1" "$2" null: 2>&1) || true
+  [[ "$difference" =~ ^[0-9]+$ ]] || fail "compare: $difference"
+}
 alive() { kill -0 "$gamepid" 2>/dev/null || fail "the game ended early"; }
 
 # Waits for a screen: a screenshot that differs from the last screen in at
@@ -103,24 +112,33 @@ alive() { kill -0 "$gamepid" 2>/dev/null || fail "the game ended early"; }
 # the frame a click left, is not yet the next one). Keeps it as NAME in
 # $screen.
 waitscreen() {
-  local name="$1" pixels="$2" stable="${3:-}" previous="" diff
+  local name="$1" pixels="$2" stable="${3:-}" previous="" changed
   step="waiting for the $name screen"
   while :; do
     alive
     [ "$SECONDS" -lt "$deadline" ] || fail "timed out"
     shoot
-    diff=$(differ "$screen" "$shot")
-    if [ "$diff" -lt "$pixels" ]; then
+    differ "$screen" "$shot"
+    changed=$difference
+    if [ "$changed" -lt "$pixels" ]; then
       previous=""
-    elif [ -n "$stable" ] && { [ -z "$previous" ] || [ "$(differ "$previous" "$shot")" -ne 0 ]; }; then
-      previous="$shot"
-    elif [ "$(colours "$shot")" -gt 1 ]; then
-      break
+      sleep 0.05
+      continue
     fi
+    if [ -n "$stable" ]; then
+      [ -n "$previous" ] && differ "$previous" "$shot"
+      if [ -z "$previous" ] || [ "$difference" -ne 0 ]; then
+        previous="$shot"
+        sleep 0.05
+        continue
+      fi
+    fi
+    colours "$shot"
+    [ "$colourcount" -gt 1 ] && break
     sleep 0.05
   done
   keep "$name"
-  echo "smoke: $name at $((SECONDS - started)) s ($(colours "$screen") colours, $diff pixels changed)"
+  echo "smoke: $name at $((SECONDS - started)) s ($colourcount colours, $changed pixels changed)"
 }
 
 # Where a point of the game's 1024 x 768 screen is on the display: scaled
