@@ -139,10 +139,18 @@ bool init(const char* title) {
   bool windowed = s.headless || std::getenv("VOIDFRONT_WINDOWED");
   Uint32 flags = SDL_WINDOW_SHOWN | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
   Size size{gamewidth, gameheight};
-  SDL_Rect usable{};
+  SDL_Rect usable{}, screen{};
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   bool fit = windowed && !s.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0;
   if (fit) size = fitwindow(usable.w, usable.h);
-  s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+  // Full screen is asked of the window manager. Where none grants it (an X
+  // session without one), SDL would draw for the whole screen into a window
+  // of the game's size: the window covers the screen from the start.
+  if (!windowed && SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+    x = screen.x, y = screen.y;
+    size = {screen.w, screen.h};
+  }
+  s.window = SDL_CreateWindow(title, x, y, size.width, size.height, flags);
   if (!s.window) {
     std::cerr << "cannot open the window: " << SDL_GetError() << "\n";
     return false;

@@ -8,6 +8,7 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  xvfb xdotool x11-apps imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
