@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <stdexcept>
 
 #include "app/form.h"
 #include "platform/fileerror.h"
@@ -43,8 +45,11 @@ bool feed(const Target& target, std::string_view bytes) {
   }
 }
 
+// Not the game's synced write: the targets write a file per input.
 void writefile(const std::string& relative, std::string_view bytes) {
-  files::writebinaryfile(files::resolve(relative), bytes);
+  std::ofstream out(files::resolve(relative), std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + relative);
 }
 
 void steps(std::initializer_list<std::function<void()>> all) {

@@ -20,32 +20,27 @@ void profile(std::string_view bytes) {
   if (!p.hashed || !passwordhashallowed(p.hash)) p.matches("pilot");
 }
 
-void lastdt(std::string_view bytes) {
-  files::TextReader f("\\data\\profiles\\last.dt", bytes);
-  form().readlastuser(f);
+// The form's reader of one file; the overload that takes a reader.
+void readwith(void (TForm1::*read)(files::TextReader&), const std::string& file, std::string_view bytes) {
+  files::TextReader f(file, bytes);
+  (form().*read)(f);
 }
 
+void lastdt(std::string_view bytes) { readwith(&TForm1::readlastuser, "\\data\\profiles\\last.dt", bytes); }
 void settings(std::string_view bytes) {
-  files::TextReader f("\\data\\settings\\fuzz\\settings.dat", bytes);
-  form().readsettings(f);
+  readwith(&TForm1::readsettings, "\\data\\settings\\fuzz\\settings.dat", bytes);
 }
-
 void prestige(std::string_view bytes) {
-  files::TextReader f("\\data\\settings\\fuzz\\prestige.dat", bytes);
-  form().readprestige(f);
+  readwith(&TForm1::readprestige, "\\data\\settings\\fuzz\\prestige.dat", bytes);
 }
-
 void prestigetemp(std::string_view bytes) {
-  files::TextReader f("\\data\\settings\\fuzz\\prestigetemp.dat", bytes);
-  form().readprestigetemp(f);
+  readwith(&TForm1::readprestigetemp, "\\data\\settings\\fuzz\\prestigetemp.dat", bytes);
 }
 
 // The statistics page shows the career shares of what it read.
 void stats(std::string_view bytes) {
-  files::TextReader f("\\data\\settings\\fuzz\\stats.dat", bytes);
-  TForm1& s = form();
-  s.readstats(f);
-  for (int k = 1; k <= 4; ++k) careershare(s, k);
+  readwith(&TForm1::readstats, "\\data\\settings\\fuzz\\stats.dat", bytes);
+  for (int k = 1; k <= 4; ++k) careershare(form(), k);
 }
 
 }  // namespace

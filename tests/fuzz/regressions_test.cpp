@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace {
 struct Case {
   std::string target;
   std::filesystem::path file;
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }
 };
 
 std::vector<Case> cases() {
@@ -63,6 +65,7 @@ struct Reach {
   const char* target;
   std::string bytes;  // or, from "data/", a file of the generated data folder
   bool accepted;
+  friend void PrintTo(const Reach& r, std::ostream* os) { *os << r.name; }
 };
 
 class FuzzTargets : public TempFolder, public ::testing::WithParamInterface<Reach> {};
