@@ -44,9 +44,17 @@ std::string hashpassword(const std::string& password) {
   return out;
 }
 
-bool verifypassword(const std::string& hash, const std::string& password) {
+bool passwordhashallowed(const std::string& hash) {
   needsodium();
   if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
+  // Checking costs what the line's own parameters ask: a line edited by hand
+  // could ask for gigabytes or hours. The game writes only these.
+  return crypto_pwhash_str_needs_rehash(hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                        crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
+}
+
+bool verifypassword(const std::string& hash, const std::string& password) {
+  if (!passwordhashallowed(hash)) return false;
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

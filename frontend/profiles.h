@@ -18,6 +18,8 @@ uint8_t passwordchar(int32_t code);
 
 // A form B line for the password; FileError when it cannot be made.
 std::string hashpassword(const std::string& password);
+// False for a line of other hashing costs than hashpassword's: it is refused unchecked.
+bool passwordhashallowed(const std::string& hash);
 bool verifypassword(const std::string& hash, const std::string& password);
 
 // What a profile holds after its name line.

@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/app.h"
@@ -139,6 +143,33 @@ uint64_t chunkms(const Mix_Chunk* chunk) {
   return frame ? chunk->alen * 1000ull / (frame * freq) : 0;
 }
 
+uint32_t le32(std::string_view d, size_t at) {
+  uint32_t v = 0;
+  for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<uint8_t>(d[at + k]);
+  return v;
+}
+
+// SDL takes a chunk's length from its header and allocates that much before
+// reading it: a few bytes could ask for gigabytes. Every chunk must fit.
+const char* riffproblem(std::string_view d) {
+  if (d.size() < 12 || d.substr(0, 4) != "RIFF" || d.substr(8, 4) != "WAVE") return "not a WAV sound";
+  for (size_t at = 12; at + 8 <= d.size();) {
+    const uint32_t length = le32(d, at + 4);
+    if (length > d.size() - at - 8) return "a chunk runs past the end of the sound";
+    at += 8 + static_cast<size_t>(length) + (length & 1);
+  }
+  return nullptr;
+}
+
+std::string readsound(const std::string& relativefile) {
+  std::ifstream in(files::resolve(relativefile), std::ios::binary);
+  if (!in) throw FileError(relativefile, 0, "cannot open the file");
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw FileError(relativefile, 0, "cannot read the file");
+  if (const char* problem = riffproblem(bytes)) throw FileError(relativefile, 0, std::string("cannot read the sound: ") + problem);
+  return bytes;
+}
+
 }  // namespace
 
 int soundadd(const std::string& name, const std::string& relativefile, bool looped, int maxplaying) {
@@ -148,16 +179,17 @@ int soundadd(const std::string& name, const std::string& relativefile, bool loop
   it.name = name;
   it.looped = looped;
   it.maxplaying = std::max(0, maxplaying);
-  std::string path = files::resolve(relativefile).string();
+  const std::string bytes = readsound(relativefile);
+  auto memory = [&bytes] { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); };
   if (m.open) {
-    it.chunk = Mix_LoadWAV(path.c_str());
+    it.chunk = Mix_LoadWAV_RW(memory(), 1);
     if (!it.chunk) throw FileError(relativefile, 0, std::string("cannot read the sound: ") + Mix_GetError());
     it.lengthms = chunkms(it.chunk);
   } else {
     SDL_AudioSpec spec;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len))
+    if (!SDL_LoadWAV_RW(memory(), 1, &spec, &buf, &len))
       throw FileError(relativefile, 0, std::string("cannot read the sound: ") + SDL_GetError());
     uint64_t frame = static_cast<uint64_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     it.lengthms = frame && spec.freq ? len * 1000ull / (frame * spec.freq) : 0;

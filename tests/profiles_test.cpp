@@ -1,6 +1,7 @@
 // The profile reader's two password forms, the creator accounts' settings,
 // files created only where none is, and the frame-rate meter.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <filesystem>
 #include <string>
@@ -85,6 +86,22 @@ TEST(PasswordHash, IsSaltedAndVerifiesOnlyItsPassword) {
   EXPECT_FALSE(verifypassword("", ""));
   EXPECT_FALSE(verifypassword("12345", "12345"));
   EXPECT_TRUE(verifypassword(hashpassword(""), ""));
+}
+
+// A hash line costs what its own parameters ask. One of a higher cost than the
+// game's (edited by hand, or forged to ask for gigabytes and hours) is
+// refused before libsodium runs it, even with the right password.
+TEST(PasswordHash, OfAnotherCostIsRefusedUnchecked) {
+  char costly[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_str(costly, "secret", 6, crypto_pwhash_OPSLIMIT_INTERACTIVE + 1,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE),
+            0);
+  EXPECT_FALSE(verifypassword(costly, "secret"));
+  const std::string forged =
+      "$argon2id$v=19$m=4194304,t=4294967295,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaA";
+  EXPECT_FALSE(passwordhashallowed(forged));
+  EXPECT_FALSE(verifypassword(forged, "secret"));
+  EXPECT_TRUE(passwordhashallowed(hashpassword("secret")));
 }
 
 TEST(CreatorSettings, NamesAndHashesLineByLine) {

@@ -101,6 +101,28 @@ TEST_F(Sounds, FoundByNameWithoutRegardToCase) {
   EXPECT_EQ(soundcount(), 2);
 }
 
+// SDL allocates what a chunk header claims before it reads: a chunk longer
+// than the file is refused first, with a device or without.
+TEST_F(Sounds, AChunkLongerThanItsFileIsRefusedBeforeLoading) {
+  std::string claims = ::wav(10);
+  claims.replace(40, 4, std::string("\x00\x00\x00\xc0", 4));  // the data chunk: 3 GB
+  std::string odd = ::wav(10);
+  odd.replace(16, 4, std::string("\xff\xff\xff\x7f", 4));  // the format chunk
+  for (const std::string& bytes : {claims, odd}) {
+    put("big.wav", bytes);
+    try {
+      soundadd("Beep", "big.wav", false, 0);
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.file, "big.wav");
+      EXPECT_NE(e.reason.find("past the end"), std::string::npos) << e.reason;
+    }
+  }
+  EXPECT_EQ(soundcount(), 0);
+  put("ok.wav", ::wav(10));
+  EXPECT_EQ(soundadd("Beep", "ok.wav", false, 0), 0);
+}
+
 TEST_F(Sounds, WithoutADeviceTheCopiesAreTimedSilently) {
   soundclose();
   const char* saved = std::getenv("SDL_AUDIODRIVER");

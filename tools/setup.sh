@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   xvfb xdotool x11-apps imagemagick
 )
+# The fuzz targets (tools/fuzz.sh) need clang and its libFuzzer runtime.
+[ "${1:-}" = --fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
