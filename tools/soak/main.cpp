@@ -14,6 +14,11 @@
 // Freed memory held back to catch late uses would read as growth: a small
 // hold-back keeps the memory check meaningful. The environment overrides it.
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:detect_leaks=1"; }
+// The sanitizer's own records (the stacks of allocations among them) grow
+// by up to 50 MB in half an hour of play, where the plain build stays flat.
+constexpr long defaultgrowthmb = 64;
+#else
+constexpr long defaultgrowthmb = 16;
 #endif
 
 namespace {
@@ -23,7 +28,8 @@ const char usage[] =
     "Plays seeded battles of two fleets of nine with random keys for N ticks (54000:\n"
     "half an hour), one battle after another; writes the state and a screen hash every\n"
     "--every ticks (500) to FILE, and fails when the resident memory grew by more\n"
-    "than --growth-mb (24) from tick --warmup (3000) to the end.\n";
+    "than --growth-mb (16; 64 under AddressSanitizer) from tick --warmup (3000)\n"
+    "to the end.\n";
 
 bool number(const char* text, long low, long high, long& value) {
   char* end = nullptr;
@@ -35,7 +41,7 @@ bool number(const char* text, long low, long high, long& value) {
 
 int main(int argc, char** argv) {
   SoakOptions o;
-  long growthmb = 24;
+  long growthmb = defaultgrowthmb;
   std::string dumpfile;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
