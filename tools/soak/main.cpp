@@ -15,7 +15,7 @@
 // hold-back keeps the memory check meaningful. The environment overrides it.
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:detect_leaks=1"; }
 // The sanitizer's own records (the stacks of allocations among them) grow
-// by up to 50 MB in half an hour of play, where the plain build stays flat.
+// on top of what the game holds.
 constexpr long defaultgrowthmb = 64;
 #else
 constexpr long defaultgrowthmb = 16;
