@@ -271,6 +271,29 @@ fs::path writetemp(const fs::path& target, std::string_view bytes, const std::st
   return temp;
 }
 
+// The temporary files of a folder whose writers are gone; of one target
+// only, when it is named.
+int removestale(const fs::path& folder, const std::string& target) {
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder.empty() ? fs::path(".") : folder, ec)) {
+    std::string name = entry.path().filename().string();
+    long pid = temppid(name);
+    if (!pid || (!target.empty() && name.compare(0, target.size() + sizeof tempmark - 1, target + tempmark) != 0))
+      continue;
+    // A writer that still runs keeps its file; one of our own pid is from an
+    // earlier process.
+    bool running = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    std::error_code e2;
+    if (!running && entry.is_regular_file(e2) && fs::remove(entry.path(), e2)) ++removed;
+  }
+  return removed;
+}
+
+// A write killed midway cannot clean up after itself: the next write of the
+// same file does, so leftovers never pile up between starts of the game.
+void removestaleof(const fs::path& target) { removestale(target.parent_path(), target.filename().string()); }
+
 }  // namespace
 
 void replacefile(const fs::path& target, std::string_view bytes, const std::string& name) {
@@ -281,22 +304,10 @@ void replacefile(const fs::path& target, std::string_view bytes, const std::stri
   }
   // The rename itself lasts only once its folder is on the disk.
   if (!syncfolder(target.parent_path())) throw FileError(name, 0, "cannot write the file");
+  removestaleof(target);
 }
 
-int removestaletemps(const std::string& relativefolder) {
-  int removed = 0;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(resolve(relativefolder), ec)) {
-    long pid = temppid(entry.path().filename().string());
-    if (!pid) continue;
-    // A writer that still runs keeps its file; one of our own pid is from an
-    // earlier process.
-    bool running = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-    std::error_code e2;
-    if (!running && entry.is_regular_file(e2) && fs::remove(entry.path(), e2)) ++removed;
-  }
-  return removed;
-}
+int removestaletemps(const std::string& relativefolder) { return removestale(resolve(relativefolder), ""); }
 
 TextWriter::TextWriter(const std::string& relative) : name_(relative) {}
 
@@ -316,6 +327,7 @@ void createfile(const std::string& relative, std::string_view bytes) {
   ::unlink(temp.c_str());
   if (linked != 0) throw FileError(relative, 0, error == EEXIST ? "the file exists already" : "cannot write the file");
   if (!syncfolder(target.parent_path())) throw FileError(relative, 0, "cannot write the file");
+  removestaleof(target);
 }
 
 void TextWriter::commit() { replacefile(resolve(name_), text_, name_); }

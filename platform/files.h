@@ -69,6 +69,7 @@ class TextReader {
 // Replaces a file atomically: the bytes go to a temporary file beside it, reach
 // the disk, are renamed over the target, and the folder is synced. Any failed
 // step throws FileError naming `name`; before the rename the old file stays whole.
+// A write that succeeds removes what killed writes of the same file left.
 void replacefile(const std::filesystem::path& target, std::string_view bytes, const std::string& name);
 // Creates a file that does not exist yet in any letter case, whole or not at
 // all; an existing one stays untouched and throws FileError, as any fault does.

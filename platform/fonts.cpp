@@ -90,8 +90,17 @@ std::vector<int> squeeze(const std::vector<int>& alpha, double stretch, int widt
   return out;
 }
 
+// Open for the program's life, closed at its end so that a leak check at
+// exit sees only what really leaked.
+struct Faces : std::map<std::string, Face> {
+  ~Faces() {
+    for (auto& entry : *this)
+      if (entry.second.font) TTF_CloseFont(entry.second.font);
+  }
+};
+
 const Face& face(const TFont& f) {
-  static std::map<std::string, Face> faces;
+  static Faces faces;
   int style = f.Style & 3;
   int px = pixelsize(f);
   std::string file = facefile(f.Name, style);

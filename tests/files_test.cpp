@@ -242,3 +242,21 @@ TEST(FileNames, CaseInsensitiveComparison) {
   EXPECT_LT(files::comparefilenames("A.dat", "b.dat"), 0);
   EXPECT_GT(files::comparefilenames("c.dat", "B.dat"), 0);
 }
+
+TEST_F(Files, AWriteRemovesWhatKilledWritesOfThatFileLeftAndNothingElse) {
+  put("keep/file.dat", "old\r\n");
+  put("keep/other.dat", "x\r\n");
+  pid_t killed = killedwrite("keep/file.dat");
+  killedwrite("keep/other.dat");
+  std::string ownstale, otherstale;
+  for (const std::string& name : folderentries(root / "keep"))
+    if (files::istempname(name)) (name.rfind("file.dat", 0) == 0 ? ownstale : otherstale) = name;
+  ASSERT_FALSE(ownstale.empty());
+  ASSERT_FALSE(otherstale.empty());
+  std::string running = asrunning(root / "keep" / ownstale, killed);
+  files::TextWriter w("KEEP/File.dat");
+  w.writeline("new");
+  w.commit();
+  EXPECT_EQ(get("keep/file.dat"), "new\r\n");
+  EXPECT_EQ(folderentries(root / "keep"), (std::vector<std::string>{"file.dat", running, "other.dat", otherstale}));
+}
