@@ -157,7 +157,7 @@ void drawmapped(const Frame& f, int x, int y, int w, int h, double cx, double cy
 
 void spritedraw(TPictureCollectionItem* item, int x, int y, int frame) {
   Frame f;
-  if (!frameof(item, frame, f)) return;
+  if (!surfacedrawingon() || !frameof(item, frame, f)) return;
   int sw = surfacewidth(), sh = surfaceheight();
   int x0 = std::max(x, 0), x1 = std::min(x + f.w, sw);
   int y0 = std::max(y, 0), y1 = std::min(y + f.h, sh);
@@ -173,7 +173,7 @@ void spritedraw(TPictureCollectionItem* item, int x, int y, int frame) {
 
 void spritedrawalpha(TPictureCollectionItem* item, int left, int top, int right, int bottom, int frame, int alpha) {
   Frame f;
-  if (frameof(item, frame, f)) drawmapped(f, left, top, right - left, bottom - top, 0, 0, 0, alpha);
+  if (surfacedrawingon() && frameof(item, frame, f)) drawmapped(f, left, top, right - left, bottom - top, 0, 0, 0, alpha);
 }
 
 void spritedrawrotated(TPictureCollectionItem* item, int x, int y, int w, int h, int frame, double cx, double cy,
@@ -184,5 +184,5 @@ void spritedrawrotated(TPictureCollectionItem* item, int x, int y, int w, int h,
 void spritedrawrotatedalpha(TPictureCollectionItem* item, int x, int y, int w, int h, int frame, double cx,
                             double cy, int angle, int alpha) {
   Frame f;
-  if (frameof(item, frame, f)) drawmapped(f, x, y, w, h, cx, cy, angle, alpha);
+  if (surfacedrawingon() && frameof(item, frame, f)) drawmapped(f, x, y, w, h, cx, cy, angle, alpha);
 }
