@@ -1,11 +1,12 @@
 // The largest battle the game holds, tick by tick through the runner, beside
 // the frame floor of the same machine: filling and presenting one back
 // surface. Ticks alternate between drawn and undrawn, so both halves sample
-// the same moments of the one battle; the drawn tick is the time reported.
+// the same moments of the one battle; the drawn tick is the time reported,
+// in processor time of the one thread the game runs on.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,10 +19,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msbetween(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double, std::milli>(b - a).count();
+// The thread's own processor time: on one core, and steady on a machine
+// that other work shares.
+double cpums() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 double peakresidentmb() {
@@ -32,12 +35,12 @@ double peakresidentmb() {
 
 // One fill and present of the back surface, the least any frame costs.
 double framefloorms(int frames) {
-  auto start = Clock::now();
+  const double start = cpums();
   for (int k = 0; k < frames; ++k) {
     surfacefill(k & 1 ? 0 : rgbcolor(0, 0, 80));
     pageflip();
   }
-  return msbetween(start, Clock::now()) / frames;
+  return (cpums() - start) / frames;
 }
 
 void LargestBattle(benchmark::State& state) {
@@ -58,16 +61,16 @@ void LargestBattle(benchmark::State& state) {
     double drawn = 0, undrawn = 0;
     largestbattle::Action sum;
     for (auto _ : state) {
-      auto start = Clock::now();
+      const double start = cpums();
       runner.step(script);
-      auto mid = Clock::now();
+      const double mid = cpums();
       surfacedrawing(false);
       runner.step(script);
       surfacedrawing(true);
-      auto end = Clock::now();
-      state.SetIterationTime(std::chrono::duration<double>(mid - start).count());
-      drawn += msbetween(start, mid);
-      undrawn += msbetween(mid, end);
+      const double end = cpums();
+      state.SetIterationTime((mid - start) / 1e3);
+      drawn += mid - start;
+      undrawn += end - mid;
       largestbattle::Action a = largestbattle::action(runner.form());
       sum.ships += a.ships;
       sum.fighters += a.fighters;

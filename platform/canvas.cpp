@@ -194,11 +194,36 @@ Sweep makesweep(int64_t cx, int64_t cy, int x3, int y3, int x4, int y4) {
 
 enum class Fill { none, brush };
 
+// A shape's spans and its interior's.
+struct Shape {
+  Spans outer, inner;
+};
+
+Shape rectangleshape(const Box& b, int w) {
+  Shape s{rectspans(b), {}};
+  s.inner = erode(s.outer, w);
+  return s;
+}
+
+// Kept for the next call: a ship's shield is five arcs on one box.
+const Shape& ellipseshape(const Box& b, int w) {
+  static Box lastbox{0, 0, -1, -1};
+  static int lastw = 0;
+  static Shape last;
+  if (w != lastw || b.x0 != lastbox.x0 || b.y0 != lastbox.y0 || b.x1 != lastbox.x1 || b.y1 != lastbox.y1) {
+    last.outer = ellipsespans(b);
+    last.inner = erode(last.outer, w);
+    lastbox = b;
+    lastw = w;
+  }
+  return last;
+}
+
 // Paints outline and interior of a shape, both limited to a sweep.
-void paint(const Spans& outer, int w, Fill fill, const Sweep& sweep, int64_t cx, int64_t cy) {
+void paint(const Shape& shape, Fill fill, const Sweep& sweep, int64_t cx, int64_t cy) {
   const Target t;
   uint16_t pen = to565(cs().canvas.Pen.Color), brush = to565(cs().canvas.Brush.Color);
-  Spans inner = erode(outer, w);
+  const Spans &outer = shape.outer, &inner = shape.inner;
   for (int i = 0; i < outer.rows(); ++i) {
     if (!outer.has(i)) continue;
     int y = outer.top + i;
@@ -265,20 +290,20 @@ void canvaslineto(int x, int y) {
 void canvasrectangle(int x1, int y1, int x2, int y2) {
   if (!surfacedrawingon() || x1 == x2 || y1 == y2) return;
   int w = penwidth();
-  paint(rectspans(penbox(x1, y1, x2, y2, w)), w, Fill::brush, Sweep{}, 0, 0);
+  paint(rectangleshape(penbox(x1, y1, x2, y2, w), w), Fill::brush, Sweep{}, 0, 0);
 }
 
 void canvasellipse(int x1, int y1, int x2, int y2) {
   if (!surfacedrawingon() || x1 == x2 || y1 == y2) return;
   int w = penwidth();
-  paint(ellipsespans(penbox(x1, y1, x2, y2, w)), w, Fill::brush, Sweep{}, 0, 0);
+  paint(ellipseshape(penbox(x1, y1, x2, y2, w), w), Fill::brush, Sweep{}, 0, 0);
 }
 
 void canvasarc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!surfacedrawingon() || x1 == x2 || y1 == y2) return;
   int w = penwidth();
   Sweep sw = makesweep(x1 + x2, y1 + y2, x3, y3, x4, y4);
-  paint(ellipsespans(penbox(x1, y1, x2, y2, w)), w, Fill::none, sw, x1 + x2, y1 + y2);
+  paint(ellipseshape(penbox(x1, y1, x2, y2, w), w), Fill::none, sw, x1 + x2, y1 + y2);
 }
 
 void canvaspie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -288,7 +313,7 @@ void canvaspie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   // brush never shows outside the radii.
   int cx = (std::min(x1, x2) + std::max(x1, x2) - 1) / 2, cy = (std::min(y1, y2) + std::max(y1, y2) - 1) / 2;
   Sweep sw = makesweep(2 * cx + 1, 2 * cy + 1, x3, y3, x4, y4);
-  paint(ellipsespans(penbox(x1, y1, x2, y2, w)), w, Fill::brush, sw, 2 * cx + 1, 2 * cy + 1);
+  paint(ellipseshape(penbox(x1, y1, x2, y2, w), w), Fill::brush, sw, 2 * cx + 1, 2 * cy + 1);
   if (sw.all) return;
   int ex, ey;
   rayend(x1, y1, x2, y2, x3, y3, ex, ey);

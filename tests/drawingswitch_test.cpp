@@ -55,3 +55,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Call>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The canvas keeps the last ellipse's spans for the next call on the same
+// box; a shape drawn after another must come out as drawn alone.
+struct Before {
+  const char* name;
+  int box[4];
+  int width;
+};
+
+std::ostream& operator<<(std::ostream& os, const Before& b) { return os << b.name; }
+
+class EllipseAfterAnother : public DrawTest, public ::testing::WithParamInterface<Before> {
+ protected:
+  std::vector<uint16_t> surface() const { return {surfacepixels(), surfacepixels() + W * H}; }
+  static void shapes() {
+    canvasellipse(6, 4, 40, 30);
+    canvasarc(6, 4, 40, 30, 40, 17, 23, 4);
+    canvaspie(6, 4, 40, 30, 6, 17, 23, 30);
+  }
+};
+
+TEST_P(EllipseAfterAnother, DrawsAsDrawnAlone) {
+  TCanvas& c = surfacecanvas();
+  c.Pen.Color = red;
+  c.Brush.Color = green;
+  c.Pen.Width = 2;
+  shapes();
+  const std::vector<uint16_t> alone = surface();
+  surfacefill(0);
+  const Before& b = GetParam();
+  c.Pen.Width = b.width;
+  canvasellipse(50, 36, 60, 44);  // so that the next call makes its own spans
+  canvasellipse(b.box[0], b.box[1], b.box[2], b.box[3]);
+  surfacefill(0);
+  c.Pen.Width = 2;
+  shapes();
+  EXPECT_EQ(surface(), alone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EllipseAfterAnother,
+                         ::testing::Values(Before{"SameBoxThinnerPen", {6, 4, 40, 30}, 1},
+                                           Before{"SameBoxWiderPen", {6, 4, 40, 30}, 3},
+                                           Before{"OtherBoxSamePen", {6, 4, 40, 31}, 2},
+                                           Before{"MovedBoxSamePen", {7, 4, 41, 30}, 2}),
+                         [](const ::testing::TestParamInfo<Before>& i) { return std::string(i.param.name); });
+
+}  // namespace
