@@ -5,8 +5,8 @@
 // The benchmark plays it and a test checks it is the battle it claims.
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <unistd.h>
