@@ -130,18 +130,23 @@ void TForm1::updatebeams(Tlod& s) {
     // this call. The march ends at V at the latest: a small target passed
     // beside would otherwise never stop it.
     const double reach = distance(s, *v);
-    if (reach < 4000.0 / meritko) {
+    // The escorts that could step in, in slot order; without one the march
+    // cannot change the target.
+    int escorts[maxlode], count = 0;
+    for (int i = 1; i <= lodecount; ++i) {
+      Tlod* e = lode[i];
+      if (e && e != &s && e->escort == 1 && alive(e) && e->side == v->side) escorts[count++] = i;
+    }
+    if (count > 0 && reach < 4000.0 / meritko) {
       double mx = s.x, my = s.y;
       for (double covered = 10;; covered += 10) {
         mx += bytecos(s.bearing) * 10;
         my += bytesin(s.bearing) * 10;
         const double tov = pointdistance(mx, my, v->x, v->y);
         Tlod** escort = nullptr;
-        for (int i = 1; i <= lodecount && !escort; ++i) {
-          Tlod* e = lode[i];
-          if (e && e != &s && e->escort == 1 && alive(e) && e->side == v->side &&
-              Round(pointdistance(e->x, e->y, mx, my)) <= 25.0 / meritko + e->radius)
-            escort = &lode[i];
+        for (int k = 0; k < count && !escort; ++k) {
+          Tlod* e = lode[escorts[k]];
+          if (Round(pointdistance(e->x, e->y, mx, my)) <= 25.0 / meritko + e->radius) escort = &lode[escorts[k]];
         }
         if (escort) {
           s.target = escort;

@@ -22,10 +22,12 @@ void TForm1::checkplanets(Tlod& ship) {
   if (const Tlod* t = targetship(ship)) {
     const double d = pointdistance(ship.x, ship.y, t->x, t->y);
     ship.bearing = byteangle(Round(bearingcos(ship.x, ship.y, t->x, t->y)));
-    if (d < 4000 / z) {
+    const double reached = 25 / z + t->radius;
+    // The march goes at most one step past d + reached, so a planet farther
+    // than that and its own reach cannot block it.
+    if (d < 4000 / z && planetwithin(ship.x, ship.y, d + reached + 512 / z + 20)) {
       // The rounded bearing can miss the target, so the march also ends
       // once it has gone past it.
-      const double reached = 25 / z + t->radius;
       double x = ship.x, y = ship.y;
       for (double gone = 10; ship.blocked == 0; gone += 10) {
         x += 10 * bytecos(ship.bearing);
@@ -64,7 +66,10 @@ void TForm1::checkplanets(Tlod& ship) {
   };
   ship.collision = 0;
   bool warned[mlhovinykinds + 1] = {};
-  for (int s = 1; s <= steps; ++s) {
+  // The look ahead reaches 10 x steps; a planet farther than that and its
+  // reach cannot be met on the way.
+  const bool nearplanet = planetwithin(ship.x, ship.y, 10 * steps + 512 / z + ship.radius + 20);
+  for (int s = 1; s <= steps && nearplanet; ++s) {
     double x, y;
     ahead(s, x, y);
     for (int k = 1; k <= mlhovinykinds; ++k) {

@@ -24,45 +24,52 @@ CanvasState& cs() {
 
 int penwidth() { return std::max(1, cs().canvas.Pen.Width); }
 
-void plot(int x, int y, uint16_t c) {
-  if (static_cast<unsigned>(x) < static_cast<unsigned>(surfacewidth()) &&
-      static_cast<unsigned>(y) < static_cast<unsigned>(surfaceheight()))
-    surfacepixels()[static_cast<size_t>(y) * surfacewidth() + x] = c;
+// The back surface as one drawing call finds it, taken once per call: the
+// pixel loops would otherwise ask the surface for it at every pixel.
+struct Target {
+  uint16_t* pixels = surfacepixels();
+  int width = surfacewidth(), height = surfaceheight();
+};
+
+void plot(const Target& t, int x, int y, uint16_t c) {
+  if (static_cast<unsigned>(x) < static_cast<unsigned>(t.width) && static_cast<unsigned>(y) < static_cast<unsigned>(t.height))
+    t.pixels[static_cast<size_t>(y) * t.width + x] = c;
 }
 
 // Inclusive span x0..x1 of row y.
-void span(int y, int x0, int x1, uint16_t c) {
-  if (y < 0 || y >= surfaceheight()) return;
+void span(const Target& t, int y, int x0, int x1, uint16_t c) {
+  if (y < 0 || y >= t.height) return;
   x0 = std::max(x0, 0);
-  x1 = std::min(x1, surfacewidth() - 1);
+  x1 = std::min(x1, t.width - 1);
   if (x0 > x1) return;
-  uint16_t* row = surfacepixels() + static_cast<size_t>(y) * surfacewidth();
+  uint16_t* row = t.pixels + static_cast<size_t>(y) * t.width;
   std::fill(row + x0, row + x1 + 1, c);
 }
 
 // The pen's dot: one pixel, or a round dot of the pen's diameter.
-void dot(int x, int y, uint16_t c, int w) {
+void dot(const Target& t, int x, int y, uint16_t c, int w) {
   if (w <= 1) {
-    plot(x, y, c);
+    plot(t, x, y, c);
     return;
   }
   int lo = -(w - 1) / 2;
   for (int j = 0; j < w; ++j)
     for (int i = 0; i < w; ++i) {
       int dx = 2 * i - w + 1, dy = 2 * j - w + 1;
-      if (dx * dx + dy * dy <= w * w) plot(x + lo + i, y + lo + j, c);
+      if (dx * dx + dy * dy <= w * w) plot(t, x + lo + i, y + lo + j, c);
     }
 }
 
 // Bresenham; the end point is drawn only when asked.
 void line(int x0, int y0, int x1, int y1, bool withend) {
+  const Target t;
   uint16_t c = to565(cs().canvas.Pen.Color);
   int w = penwidth();
   int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
   while (x0 != x1 || y0 != y1) {
-    dot(x0, y0, c, w);
+    dot(t, x0, y0, c, w);
     int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -73,7 +80,7 @@ void line(int x0, int y0, int x1, int y1, bool withend) {
       y0 += sy;
     }
   }
-  if (withend) dot(x1, y1, c, w);
+  if (withend) dot(t, x1, y1, c, w);
 }
 
 // A shape as one inclusive span per row from top; an empty row has l > r.
@@ -187,32 +194,64 @@ Sweep makesweep(int64_t cx, int64_t cy, int x3, int y3, int x4, int y4) {
 
 enum class Fill { none, brush };
 
+// A shape's spans and its interior's.
+struct Shape {
+  Spans outer, inner;
+};
+
+Shape rectangleshape(const Box& b, int w) {
+  Shape s{rectspans(b), {}};
+  s.inner = erode(s.outer, w);
+  return s;
+}
+
+// Kept for the next call: a ship's shield is five arcs on one box.
+const Shape& ellipseshape(const Box& b, int w) {
+  static Box lastbox{0, 0, -1, -1};
+  static int lastw = 0;
+  static Shape last;
+  if (w != lastw || b.x0 != lastbox.x0 || b.y0 != lastbox.y0 || b.x1 != lastbox.x1 || b.y1 != lastbox.y1) {
+    last.outer = ellipsespans(b);
+    last.inner = erode(last.outer, w);
+    lastbox = b;
+    lastw = w;
+  }
+  return last;
+}
+
 // Paints outline and interior of a shape, both limited to a sweep.
-void paint(const Spans& outer, int w, Fill fill, const Sweep& sweep, int64_t cx, int64_t cy) {
+void paint(const Shape& shape, Fill fill, const Sweep& sweep, int64_t cx, int64_t cy) {
+  const Target t;
   uint16_t pen = to565(cs().canvas.Pen.Color), brush = to565(cs().canvas.Brush.Color);
-  Spans inner = erode(outer, w);
+  const Spans &outer = shape.outer, &inner = shape.inner;
   for (int i = 0; i < outer.rows(); ++i) {
     if (!outer.has(i)) continue;
     int y = outer.top + i;
     bool hasin = inner.has(i);
     if (sweep.all) {
       if (!hasin) {
-        span(y, outer.l[i], outer.r[i], pen);
+        span(t, y, outer.l[i], outer.r[i], pen);
         continue;
       }
-      span(y, outer.l[i], inner.l[i] - 1, pen);
-      span(y, inner.r[i] + 1, outer.r[i], pen);
-      if (fill == Fill::brush) span(y, inner.l[i], inner.r[i], brush);
+      span(t, y, outer.l[i], inner.l[i] - 1, pen);
+      span(t, y, inner.r[i] + 1, outer.r[i], pen);
+      if (fill == Fill::brush) span(t, y, inner.l[i], inner.r[i], brush);
       continue;
     }
-    if (y < 0 || y >= surfaceheight()) continue;
+    if (y < 0 || y >= t.height) continue;
     int64_t py = cy - (2 * y + 1);
-    for (int x = std::max(outer.l[i], 0); x <= std::min(outer.r[i], surfacewidth() - 1); ++x) {
-      if (!sweep.contains(2 * x + 1 - cx, py)) continue;
-      bool interior = hasin && x >= inner.l[i] && x <= inner.r[i];
-      if (!interior) plot(x, y, pen);
-      else if (fill == Fill::brush) plot(x, y, brush);
+    auto sweepspan = [&](int x0, int x1, uint16_t c) {
+      for (int x = std::max(x0, 0); x <= std::min(x1, t.width - 1); ++x)
+        if (sweep.contains(2 * x + 1 - cx, py)) plot(t, x, y, c);
+    };
+    if (!hasin) {
+      sweepspan(outer.l[i], outer.r[i], pen);
+      continue;
     }
+    // An arc's interior takes nothing, so only its outline is swept.
+    sweepspan(outer.l[i], inner.l[i] - 1, pen);
+    if (fill == Fill::brush) sweepspan(inner.l[i], inner.r[i], brush);
+    sweepspan(inner.r[i] + 1, outer.r[i], pen);
   }
 }
 
@@ -244,37 +283,37 @@ void canvasmoveto(int x, int y) {
 
 void canvaslineto(int x, int y) {
   // Wide pens have round caps, so they cover their end point.
-  line(cs().penx, cs().peny, x, y, penwidth() > 1);
+  if (surfacedrawingon()) line(cs().penx, cs().peny, x, y, penwidth() > 1);
   canvasmoveto(x, y);
 }
 
 void canvasrectangle(int x1, int y1, int x2, int y2) {
-  if (x1 == x2 || y1 == y2) return;
+  if (!surfacedrawingon() || x1 == x2 || y1 == y2) return;
   int w = penwidth();
-  paint(rectspans(penbox(x1, y1, x2, y2, w)), w, Fill::brush, Sweep{}, 0, 0);
+  paint(rectangleshape(penbox(x1, y1, x2, y2, w), w), Fill::brush, Sweep{}, 0, 0);
 }
 
 void canvasellipse(int x1, int y1, int x2, int y2) {
-  if (x1 == x2 || y1 == y2) return;
+  if (!surfacedrawingon() || x1 == x2 || y1 == y2) return;
   int w = penwidth();
-  paint(ellipsespans(penbox(x1, y1, x2, y2, w)), w, Fill::brush, Sweep{}, 0, 0);
+  paint(ellipseshape(penbox(x1, y1, x2, y2, w), w), Fill::brush, Sweep{}, 0, 0);
 }
 
 void canvasarc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (x1 == x2 || y1 == y2) return;
+  if (!surfacedrawingon() || x1 == x2 || y1 == y2) return;
   int w = penwidth();
   Sweep sw = makesweep(x1 + x2, y1 + y2, x3, y3, x4, y4);
-  paint(ellipsespans(penbox(x1, y1, x2, y2, w)), w, Fill::none, sw, x1 + x2, y1 + y2);
+  paint(ellipseshape(penbox(x1, y1, x2, y2, w), w), Fill::none, sw, x1 + x2, y1 + y2);
 }
 
 void canvaspie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (x1 == x2 || y1 == y2) return;
+  if (!surfacedrawingon() || x1 == x2 || y1 == y2) return;
   int w = penwidth();
   // The fill's sector and the two radius lines share one apex pixel, so the
   // brush never shows outside the radii.
   int cx = (std::min(x1, x2) + std::max(x1, x2) - 1) / 2, cy = (std::min(y1, y2) + std::max(y1, y2) - 1) / 2;
   Sweep sw = makesweep(2 * cx + 1, 2 * cy + 1, x3, y3, x4, y4);
-  paint(ellipsespans(penbox(x1, y1, x2, y2, w)), w, Fill::brush, sw, 2 * cx + 1, 2 * cy + 1);
+  paint(ellipseshape(penbox(x1, y1, x2, y2, w), w), Fill::brush, sw, 2 * cx + 1, 2 * cy + 1);
   if (sw.all) return;
   int ex, ey;
   rayend(x1, y1, x2, y2, x3, y3, ex, ey);
@@ -283,10 +322,13 @@ void canvaspie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   line(cx, cy, ex, ey, true);
 }
 
-void canvaspixel(int x, int y, TColor color) { plot(x, y, to565(color)); }
+void canvaspixel(int x, int y, TColor color) {
+  if (surfacedrawingon()) plot(Target{}, x, y, to565(color));
+}
 
 void canvastextout(int x, int y, const std::string& text) {
   const TCanvas& c = cs().canvas;
+  if (!surfacedrawingon()) return;
   auto img = textimage(c.Font, c.Brush.Color, text);
   int w = img->width, h = img->height;
   int x0 = std::max(x, 0), x1 = std::min(x + w, surfacewidth());

@@ -3,7 +3,9 @@
 // 16.16 fixed point; each row is clipped to the sprite beforehand, so the inner
 // loop has no tests but the colour key.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "platform/spritedata.h"
 #include "platform/surface.h"
@@ -14,6 +16,7 @@ struct Frame {
   const uint32_t* base = nullptr;  // top-left pixel of the frame
   int stride = 0;
   int w = 0, h = 0;
+  const SpriteData::Shape* shape = nullptr;
 };
 
 bool frameof(TPictureCollectionItem* item, int frame, Frame& f) {
@@ -24,6 +27,7 @@ bool frameof(TPictureCollectionItem* item, int frame, Frame& f) {
   f.stride = d.width;
   int cols = d.width / f.w;
   f.base = d.px.data() + static_cast<size_t>(frame / cols) * f.h * d.width + static_cast<size_t>(frame % cols) * f.w;
+  f.shape = &d.shapes[frame];
   return true;
 }
 
@@ -82,6 +86,60 @@ void fitrow(int64_t& start, int64_t& step, int64_t n, int64_t limit) {
   step = (end - start) / (n - 1);
 }
 
+// The frame's outline against a row's frame positions (u, v) + i * (du, dv)
+// in 16.16: each direction's reach bounds i from one side, as a product with
+// the reciprocal of its slope, taken once per sprite. Pixels outside fall on
+// keyed-out ones and would leave the surface as it is; the reach is widened
+// a little and the bounds by a pixel, so rounding never cuts a drawn one.
+struct Cuts {
+  int64_t du = 0, dv = 0;
+  int upper = 0, lower = 0;  // directions bounding i from above, then from below
+  std::array<std::array<double, 4>, SpriteData::directions> c{};  // x, y, reach, 1 / slope
+
+  Cuts(const SpriteData::Shape& shape, int64_t du_, int64_t dv_) : du(du_), dv(dv_) {
+    const auto& dirs = SpriteData::outline();
+    const double dU = du / 65536.0, dV = dv / 65536.0;
+    std::array<std::array<double, 4>, SpriteData::directions> below{};
+    for (int k = 0; k < SpriteData::directions; ++k) {
+      const double slope = dirs[k][0] * dU + dirs[k][1] * dV;
+      // A level direction bounds nothing, or all: its reciprocal is +infinity
+      // (never the -infinity of a -0 slope).
+      const double inverse = slope != 0 ? 1 / slope : std::numeric_limits<double>::infinity();
+      const std::array<double, 4> e{dirs[k][0], dirs[k][1], shape.reach[k] + 1e-3, inverse};
+      if (inverse > 0) c[upper++] = e;
+      else below[lower++] = e;
+    }
+    for (int k = 0; k < lower; ++k) c[upper + k] = below[k];
+  }
+
+  // Narrows [lo, hi] to the pixels inside the outline.
+  void narrow(int64_t u, int64_t v, int64_t& lo, int64_t& hi) const {
+    const double U = u / 65536.0, V = v / 65536.0;
+    double a = static_cast<double>(lo), b = static_cast<double>(hi);
+    for (int k = 0; k < upper; ++k) b = std::min(b, (c[k][2] - (c[k][0] * U + c[k][1] * V)) * c[k][3] + 1);
+    for (int k = upper; k < upper + lower; ++k)
+      a = std::max(a, (c[k][2] - (c[k][0] * U + c[k][1] * V)) * c[k][3] - 1);
+    // A NaN (nought times infinity) leaves a bound as it was.
+    if (a > b) {
+      hi = lo - 1;
+      return;
+    }
+    lo = std::max(lo, static_cast<int64_t>(a));
+    hi = std::min(hi, static_cast<int64_t>(b));
+  }
+};
+
+// A sprite is seldom in the cache when its turn comes, and a turned walk
+// through it defeats the processor's own fetching ahead: so its rows are
+// asked for in order before the walk.
+void fetch(const Frame& f) {
+  for (int y = 0; y < f.h; ++y) {
+    const uint32_t* row = f.base + static_cast<size_t>(y) * f.stride;
+    for (int x = 0; x < f.w; x += 16) __builtin_prefetch(row + x);
+    __builtin_prefetch(row + f.w - 1);
+  }
+}
+
 template <bool Blend>
 void maprow(uint16_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Frame& f, uint32_t a) {
   auto uu = static_cast<uint32_t>(u), vv = static_cast<uint32_t>(v);
@@ -128,8 +186,10 @@ void drawmapped(const Frame& f, int x, int y, int w, int h, double cx, double cy
   double X = x0 + 0.5 - x, Y = y0 + 0.5 - y;
   int64_t ufirst = fixed(((X * c + Y * s) - left) * kx), vfirst = fixed(((Y * c - X * s) - top) * ky);
   bool opaque = a >= 32;
+  fetch(f);
   uint16_t* pixels = surfacepixels();
   const int64_t last = x1 - x0;
+  Cuts cuts(*f.shape, du, dv);
   for (int py = y0; py <= y1; ++py) {
     const double Yrow = py + 0.5 - y;
     const double ul = (X * c + Yrow * s) - left, vl = (Yrow * c - X * s) - top;
@@ -147,9 +207,17 @@ void drawmapped(const Frame& f, int x, int y, int w, int h, double cx, double cy
     int64_t rowdu = du, rowdv = dv;
     fitrow(u, rowdu, n, ulimit);
     fitrow(v, rowdv, n, vlimit);
-    uint16_t* out = pixels + static_cast<size_t>(py) * sw + x0 + lo;
-    if (opaque) maprow<false>(out, static_cast<int>(n), u, v, rowdu, rowdv, f, 32);
-    else maprow<true>(out, static_cast<int>(n), u, v, rowdu, rowdv, f, static_cast<uint32_t>(a));
+    int64_t from = 0, to = n - 1;
+    if (!f.shape->full) {
+      if (rowdu != cuts.du || rowdv != cuts.dv) cuts = Cuts(*f.shape, rowdu, rowdv);
+      cuts.narrow(u, v, from, to);
+    }
+    if (from > to) continue;
+    u += from * rowdu, v += from * rowdv;
+    const int m = static_cast<int>(to - from + 1);
+    uint16_t* out = pixels + static_cast<size_t>(py) * sw + x0 + lo + from;
+    if (opaque) maprow<false>(out, m, u, v, rowdu, rowdv, f, 32);
+    else maprow<true>(out, m, u, v, rowdu, rowdv, f, static_cast<uint32_t>(a));
   }
 }
 
@@ -157,23 +225,26 @@ void drawmapped(const Frame& f, int x, int y, int w, int h, double cx, double cy
 
 void spritedraw(TPictureCollectionItem* item, int x, int y, int frame) {
   Frame f;
-  if (!frameof(item, frame, f)) return;
+  if (!surfacedrawingon() || !frameof(item, frame, f)) return;
   int sw = surfacewidth(), sh = surfaceheight();
   int x0 = std::max(x, 0), x1 = std::min(x + f.w, sw);
   int y0 = std::max(y, 0), y1 = std::min(y + f.h, sh);
   if (x0 >= x1) return;
   uint16_t* pixels = surfacepixels();
   for (int py = y0; py < y1; ++py) {
-    const uint32_t* src = f.base + static_cast<size_t>(py - y) * f.stride + (x0 - x);
-    uint16_t* out = pixels + static_cast<size_t>(py) * sw + x0;
-    for (int i = 0; i < x1 - x0; ++i)
-      if (!(src[i] & SpriteData::skip)) out[i] = SpriteData::pack(src[i]);
+    // Only the row's drawn columns; those around them are keyed out.
+    const int row = py - y;
+    const int c0 = std::max(x0 - x, f.shape->first[row]), c1 = std::min(x1 - x - 1, f.shape->last[row]);
+    const uint32_t* src = f.base + static_cast<size_t>(row) * f.stride;
+    uint16_t* out = pixels + static_cast<size_t>(py) * sw;
+    for (int c = c0; c <= c1; ++c)
+      if (!(src[c] & SpriteData::skip)) out[x + c] = SpriteData::pack(src[c]);
   }
 }
 
 void spritedrawalpha(TPictureCollectionItem* item, int left, int top, int right, int bottom, int frame, int alpha) {
   Frame f;
-  if (frameof(item, frame, f)) drawmapped(f, left, top, right - left, bottom - top, 0, 0, 0, alpha);
+  if (surfacedrawingon() && frameof(item, frame, f)) drawmapped(f, left, top, right - left, bottom - top, 0, 0, 0, alpha);
 }
 
 void spritedrawrotated(TPictureCollectionItem* item, int x, int y, int w, int h, int frame, double cx, double cy,
@@ -184,5 +255,5 @@ void spritedrawrotated(TPictureCollectionItem* item, int x, int y, int w, int h,
 void spritedrawrotatedalpha(TPictureCollectionItem* item, int x, int y, int w, int h, int frame, double cx,
                             double cy, int angle, int alpha) {
   Frame f;
-  if (frameof(item, frame, f)) drawmapped(f, x, y, w, h, cx, cy, angle, alpha);
+  if (surfacedrawingon() && frameof(item, frame, f)) drawmapped(f, x, y, w, h, cx, cy, angle, alpha);
 }

@@ -21,6 +21,8 @@ struct Surface {
   int texturewidth = 0, textureheight = 0;
 };
 
+bool drawingon = true;
+
 Surface& surf() {
   static Surface s;
   return s;
@@ -79,14 +81,22 @@ std::vector<uint16_t> presentedpixels() {
   return frame;
 }
 
+void surfacedrawing(bool on) { drawingon = on; }
+bool surfacedrawingon() { return drawingon; }
+
 void surfacefill(TColor color) {
+  if (!drawingon) return;
   Surface& s = surf();
-  std::fill(s.pixels.begin(), s.pixels.end(), to565(color));
+  // One row pixel by pixel, the rest as block copies of it: a 16-bit fill
+  // loop is not vectorised at -O2.
+  uint16_t* first = s.pixels.data();
+  std::fill(first, first + s.width, to565(color));
+  for (int y = 1; y < s.height; ++y) std::copy(first, first + s.width, first + static_cast<size_t>(y) * s.width);
 }
 
 void pageflip() {
   SDL_Renderer* r = app::renderer();
-  if (!r) return;
+  if (!r || !drawingon) return;
   Surface& s = surf();
   if (!maketexture(s, r)) return;
   SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), s.width * 2);

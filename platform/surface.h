@@ -16,6 +16,11 @@ uint16_t* surfacepixels();  // RGB 565, row by row, surfacewidth() per row
 uint16_t to565(TColor c);
 TColor from565(uint16_t p);
 
+// Off, the drawing calls and the page flip leave the screen as it is, so the
+// benchmark can time a battle's tick without its drawing. On by default.
+void surfacedrawing(bool on);
+bool surfacedrawingon();
+
 void surfacefill(TColor color);
 // Presents the frame by copying the back surface (which keeps its content).
 void pageflip();

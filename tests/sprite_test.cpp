@@ -251,3 +251,58 @@ TEST_F(Sprites, ListsKeepAppendOrderAndStayDrawableAfterANewMode) {
   list.clear();
   EXPECT_EQ(list.count(), 0);
 }
+
+// Many draws of every kind over a patterned surface, at many turns, sizes,
+// alphas and places (edges included), summed to one hash per kind. The hashes
+// were taken from the straightforward per-pixel drawing; a faster drawing must
+// leave every pixel as it was.
+TEST_F(Sprites, ManyDrawsKeepTheirRecordedPixels) {
+  const int sw = 160, sh = 120;
+  drawinitialize(sw, sh);
+  TPictureCollectionItem item;
+  // Two frames of 13 x 9 with a keyed-out rim and holes, the colours mixed.
+  item.Picture = picture(26, 9, [](int x, int y) {
+    int fx = x % 13;
+    if (fx == 0 || y == 8 || (fx * 7 + y * 3) % 11 == 0) return TColor{0};
+    return rgbcolor((x * 37 + y * 11) & 255, (x * 5 + y * 53) & 255, (x * 91 + y * 29) & 255);
+  });
+  item.PatternWidth = 13;
+  item.PatternHeight = 9;
+  item.Transparent = true;
+  auto pattern = [&] {
+    uint16_t* p = surfacepixels();
+    for (int i = 0; i < sw * sh; ++i) p[i] = static_cast<uint16_t>(i * 2654435761u >> 13);
+  };
+  auto hash = [&] {
+    uint64_t h = 1469598103934665603ull;
+    const uint16_t* p = surfacepixels();
+    for (int i = 0; i < sw * sh; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+  };
+  const std::pair<int, int> places[] = {{0, 0}, {80, 60}, {-5, 30}, {155, 115}, {170, -8}, {40, 125}, {-20, -20}};
+  const std::pair<int, int> sizes[] = {{13, 9}, {26, 18}, {7, 5}, {40, 11}, {1, 1}, {3, 30}};
+  const double pivots[][2] = {{0.5, 0.5}, {0, 0}, {1, 1}, {0.3, 0.8}};
+  pattern();
+  for (auto [x, y] : places)
+    for (int frame : {0, 1}) spritedraw(&item, x - 3, y - 2, frame);
+  EXPECT_EQ(hash(), 1697404787891704742ull) << "plain";
+  pattern();
+  for (auto [x, y] : places)
+    for (auto [w, h] : sizes)
+      for (int alpha : {0, 3, 4, 60, 128, 200, 251, 255, 300}) spritedrawalpha(&item, x, y, x + w, y + h, 1, alpha);
+  EXPECT_EQ(hash(), 6015842864478472001ull) << "scaled";
+  pattern();
+  int k = 0;
+  for (auto [x, y] : places)
+    for (auto [w, h] : sizes)
+      for (int angle = -3; angle < 260; angle += 5, ++k)
+        spritedrawrotated(&item, x, y, w, h, k & 1, pivots[k % 4][0], pivots[k % 4][1], angle);
+  EXPECT_EQ(hash(), 4341415149517481928ull) << "turned";
+  pattern();
+  for (auto [x, y] : places)
+    for (auto [w, h] : sizes)
+      for (int angle = 0; angle < 256; angle += 9, ++k)
+        spritedrawrotatedalpha(&item, x, y, w, h, k & 1, pivots[k % 4][0], pivots[k % 4][1], angle,
+                               (angle * 7 + k) % 270);
+  EXPECT_EQ(hash(), 17279357691881098365ull) << "turned and blended";
+}
