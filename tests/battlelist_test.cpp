@@ -170,6 +170,33 @@ TEST_F(BattleFiles, AChangeOfTheMapAsksAgainBeforeReplacing) {
   EXPECT_EQ(file("duel.dat"), old);
 }
 
+// A free battle (its cost edited) whose ships the player removes: the map's
+// cost and rating run below 0, and the file saved from it still loads.
+TEST_F(BattleFiles, ASavedFreeBattleWithShipsRemovedLoadsBack) {
+  std::vector<std::string> l = header({{0, 1}, {2, 2}}, {41, 42}, 5000, 3000);
+  l[9] = "1";   // the cost, without its check value
+  l[11] = "1";  // the rating, likewise
+  scenario("free.dat", l);
+  rebuild();
+  form().prestige = 10000;
+  click(nextbutton);
+  ASSERT_EQ(map(), "0/1 2/2 | 41 42");
+  click(removetool);
+  click(mapship(1, 2));
+  click(mapship(2, 2));
+  ASSERT_EQ(map(), "0/1 | 41");
+  const int32_t prestige = form().prestige;
+  Edit1.Text = "kept";
+  click(savebutton);
+  EXPECT_EQ(form().nazevbitvy, "kept.dat");
+  EXPECT_NE(form().textlines[1], refusal::battlefile());
+  EXPECT_EQ(form().editorerror, "");
+  EXPECT_EQ(map(), "0/1 | 41");
+  EXPECT_EQ(form().prestige, prestige);
+  EXPECT_EQ(form().fleetcost, 0);
+  EXPECT_EQ(form().enemyrating, 0);
+}
+
 TEST_F(BattleFiles, NextAndPrevWrapAroundTheList) {
   for (const char* name : {"a.dat", "B.dat", "c.dat"}) scenario(name, header({{0, 1}}, {41}, 0, 0, {name, "#"}));
   rebuild();
