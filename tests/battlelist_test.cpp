@@ -170,6 +170,19 @@ TEST_F(BattleFiles, AChangeOfTheMapAsksAgainBeforeReplacing) {
   EXPECT_EQ(file("duel.dat"), old);
 }
 
+TEST_F(BattleFiles, AQuestionToReplaceDoesNotOutliveTheMenuBuild) {
+  scenario("duel.dat", header({{12, 0}}, {42}, 700, 300));
+  rebuild();
+  duel();
+  const std::string old = file("duel.dat");
+  click(savebutton);
+  form().predspustmenutimer(1);  // a battle was played since the question
+  duel();
+  click(savebutton);
+  EXPECT_EQ(file("duel.dat"), old);
+  EXPECT_EQ(cp1250toutf8(form().textlines[2]), "Dalším stiskem SAVE ji přepíšete.");
+}
+
 // A free battle (its cost edited) whose ships the player removes: the map's
 // cost and rating run below 0, and the file saved from it still loads.
 TEST_F(BattleFiles, ASavedFreeBattleWithShipsRemovedLoadsBack) {
