@@ -183,6 +183,25 @@ TEST_F(BattleFiles, AQuestionToReplaceDoesNotOutliveTheMenuBuild) {
   EXPECT_EQ(cp1250toutf8(form().textlines[2]), "Dalším stiskem SAVE ji přepíšete.");
 }
 
+TEST_F(BattleFiles, ASaveThatCannotWriteChangesNothing) {
+  scenario("a.dat", header({{12, 1}}, {42}, 700, 300, {"A.", "#"}));
+  fs::create_directories(root / "data/scenarios/duel.dat/in");  // no file can take its place
+  rebuild();
+  form().prestige = 10000;
+  click(nextbutton);
+  ASSERT_EQ(form().nazevbitvy, "a.dat");
+  Edit1.Text = "duel";
+  click(savebutton);
+  EXPECT_NE(form().editorerror.find("duel.dat"), std::string::npos) << form().editorerror;
+  EXPECT_EQ(form().nazevbitvy, "a.dat");
+  EXPECT_EQ(map(), "12/1 | 42");
+  EXPECT_EQ(form().prestige, 10000 - 700);
+  EXPECT_EQ(form().bitvy[form().bitvaindex], "a.dat");
+  EXPECT_EQ(form().mouseleft, 0);
+  tick();
+  EXPECT_EQ(form().editorerror, "");
+}
+
 // A free battle (its cost edited) whose ships the player removes: the map's
 // cost and rating run below 0, and the file saved from it still loads.
 TEST_F(BattleFiles, ASavedFreeBattleWithShipsRemovedLoadsBack) {
