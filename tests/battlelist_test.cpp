@@ -141,6 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadName{"Backslash", "a\\b"}, BadName{"DriveColon", "c:x"}, BadName{"Parent", ".."}),
     [](const auto& info) { return info.param.name; });
 
+// The longest name the list holds in full: 16 characters and ".dat".
+TEST_F(BattleFiles, ANameOfSixteenCharactersSavesAndLoadsBack) {
+  duel();
+  Edit1.Text = "abcdefghijklmnop";
+  click(savebutton);
+  EXPECT_EQ(form().nazevbitvy, "abcdefghijklmnop.dat");
+  EXPECT_EQ(form().bitvy[form().bitvaindex], "abcdefghijklmnop.dat");
+  EXPECT_EQ(map(), "0/1 2/1 | 41");
+}
+
 TEST_F(BattleFiles, ReplacingAFileTakesASecondPress) {
   scenario("duel.dat", header({{12, 0}}, {42}, 700, 300, {"An old duel.", "#"}));
   rebuild();
@@ -275,6 +285,16 @@ TEST_F(BattleFiles, ABattleThePlayerCannotAffordLeavesAnEmptyMap) {
   EXPECT_EQ(cp1250toutf8(form().textlines[2]), "Požadovaná prestiž : 20000");
   tick();
   EXPECT_TRUE(any(pixels(610, 345, 300, 15), refusalred));
+}
+
+TEST_F(BattleFiles, ABattleThatCostsAllThePrestigeLeftLoads) {
+  scenario("all.dat", header({{0, 1}}, {41}, 11500, 5000));
+  rebuild();
+  duel();  // 10000 left, 1500 on the map
+  click(nextbutton);
+  EXPECT_EQ(map(), "0/1 | 41");
+  EXPECT_EQ(form().prestige, 0);
+  EXPECT_EQ(form().fleetcost, 11500);
 }
 
 TEST_F(BattleFiles, AnEditedCostMakesTheBattleFree) {
