@@ -168,30 +168,47 @@ TEST_F(BattleFiles, ReplacingAFileTakesASecondPress) {
   EXPECT_EQ(form().prestige, 10000);
 }
 
-TEST_F(BattleFiles, AChangeOfTheMapAsksAgainBeforeReplacing) {
-  scenario("duel.dat", header({{12, 0}}, {42}, 700, 300));
-  rebuild();
-  duel();
-  const std::string old = file("duel.dat");
-  click(savebutton);
-  choose(2);
-  click(playerhalf);  // the map changed after the question
-  click(savebutton);
-  EXPECT_EQ(file("duel.dat"), old);
-}
+// Whatever came between the question and the next press, SAVE asks again.
+class BattleFileQuestion;
+struct Between {
+  const char* name;
+  void (*step)(BattleFileQuestion&);
+};
+std::ostream& operator<<(std::ostream& os, const Between& b) { return os << b.name; }
+class BattleFileQuestion : public BattleFiles, public ::testing::WithParamInterface<Between> {
+ public:
+  using BattleFiles::choose, BattleFiles::click, BattleFiles::duel, BattleFiles::form;
+};
 
-TEST_F(BattleFiles, AQuestionToReplaceDoesNotOutliveTheMenuBuild) {
+TEST_P(BattleFileQuestion, EndsAndTheNextPressAsksAgain) {
   scenario("duel.dat", header({{12, 0}}, {42}, 700, 300));
   rebuild();
   duel();
   const std::string old = file("duel.dat");
   click(savebutton);
-  form().predspustmenutimer(1);  // a battle was played since the question
-  duel();
+  GetParam().step(*this);
   click(savebutton);
   EXPECT_EQ(file("duel.dat"), old);
   EXPECT_EQ(cp1250toutf8(form().textlines[2]), "Dalším stiskem SAVE ji přepíšete.");
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, BattleFileQuestion,
+                         ::testing::Values(Between{"AChangeOfTheMap",
+                                                   [](BattleFileQuestion& t) {
+                                                     t.choose(2);
+                                                     t.click(playerhalf);
+                                                   }},
+                                           Between{"ALoad",
+                                                   [](BattleFileQuestion& t) {
+                                                     t.click(nextbutton);
+                                                     t.duel();
+                                                   }},
+                                           Between{"TheMenuBuildAfterABattle",
+                                                   [](BattleFileQuestion& t) {
+                                                     t.form().predspustmenutimer(1);
+                                                     t.duel();
+                                                   }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(BattleFiles, ASaveThatCannotWriteChangesNothing) {
   scenario("a.dat", header({{12, 1}}, {42}, 700, 300, {"A.", "#"}));
