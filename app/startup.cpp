@@ -231,6 +231,8 @@ void TForm1::predspustmenutimer(uint8_t after) {
   Edit1.FontColor = 11161680;
 
   bitvycount = buildbattlelist(bitvy);
+  // A question to replace a file, asked before the battle, is no longer on screen.
+  replacename.clear();
 
   menutimer.Enabled = true;
 }

@@ -73,7 +73,14 @@ void TForm1::savebattle() {
   }
   replacename.clear();
   playersound("confirm", 0);
-  writebattlefile(file, *this, enemyrating);
+  // Removing the ships of a free battle leaves a cost or rating below 0, which
+  // the load refuses; the map keeps them only once the file holds them.
+  FleetState saved = *this;
+  saved.fleetcost = std::max(fleetcost, 0);
+  const int32_t rating = std::max(enemyrating, 0);
+  writebattlefile(file, saved, rating);
+  fleetcost = saved.fleetcost;
+  enemyrating = rating;
   nazevbitvy = name;
   prestigecheck = checkvalue(fleetcost);
   enemyratingcheck = checkvalue(enemyrating);

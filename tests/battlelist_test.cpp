@@ -141,6 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadName{"Backslash", "a\\b"}, BadName{"DriveColon", "c:x"}, BadName{"Parent", ".."}),
     [](const auto& info) { return info.param.name; });
 
+// The longest name the list holds in full: 16 characters and ".dat".
+TEST_F(BattleFiles, ANameOfSixteenCharactersSavesAndLoadsBack) {
+  duel();
+  Edit1.Text = "abcdefghijklmnop";
+  click(savebutton);
+  EXPECT_EQ(form().nazevbitvy, "abcdefghijklmnop.dat");
+  EXPECT_EQ(form().bitvy[form().bitvaindex], "abcdefghijklmnop.dat");
+  EXPECT_EQ(map(), "0/1 2/1 | 41");
+}
+
 TEST_F(BattleFiles, ReplacingAFileTakesASecondPress) {
   scenario("duel.dat", header({{12, 0}}, {42}, 700, 300, {"An old duel.", "#"}));
   rebuild();
@@ -158,16 +168,92 @@ TEST_F(BattleFiles, ReplacingAFileTakesASecondPress) {
   EXPECT_EQ(form().prestige, 10000);
 }
 
-TEST_F(BattleFiles, AChangeOfTheMapAsksAgainBeforeReplacing) {
+// Whatever came between the question and the next press, SAVE asks again.
+class BattleFileQuestion;
+struct Between {
+  const char* name;
+  void (*step)(BattleFileQuestion&);
+};
+std::ostream& operator<<(std::ostream& os, const Between& b) { return os << b.name; }
+class BattleFileQuestion : public BattleFiles, public ::testing::WithParamInterface<Between> {
+ public:
+  using BattleFiles::choose, BattleFiles::click, BattleFiles::duel, BattleFiles::form;
+};
+
+TEST_P(BattleFileQuestion, EndsAndTheNextPressAsksAgain) {
   scenario("duel.dat", header({{12, 0}}, {42}, 700, 300));
   rebuild();
   duel();
   const std::string old = file("duel.dat");
   click(savebutton);
-  choose(2);
-  click(playerhalf);  // the map changed after the question
+  GetParam().step(*this);
   click(savebutton);
   EXPECT_EQ(file("duel.dat"), old);
+  EXPECT_EQ(cp1250toutf8(form().textlines[2]), "Dalším stiskem SAVE ji přepíšete.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BattleFileQuestion,
+                         ::testing::Values(Between{"AChangeOfTheMap",
+                                                   [](BattleFileQuestion& t) {
+                                                     t.choose(2);
+                                                     t.click(playerhalf);
+                                                   }},
+                                           Between{"ALoad",
+                                                   [](BattleFileQuestion& t) {
+                                                     t.click(nextbutton);
+                                                     t.duel();
+                                                   }},
+                                           Between{"TheMenuBuildAfterABattle",
+                                                   [](BattleFileQuestion& t) {
+                                                     t.form().predspustmenutimer(1);
+                                                     t.duel();
+                                                   }}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(BattleFiles, ASaveThatCannotWriteChangesNothing) {
+  scenario("a.dat", header({{12, 1}}, {42}, 700, 300, {"A.", "#"}));
+  fs::create_directories(root / "data/scenarios/duel.dat/in");  // no file can take its place
+  rebuild();
+  form().prestige = 10000;
+  click(nextbutton);
+  ASSERT_EQ(form().nazevbitvy, "a.dat");
+  Edit1.Text = "duel";
+  click(savebutton);
+  EXPECT_NE(form().editorerror.find("duel.dat"), std::string::npos) << form().editorerror;
+  EXPECT_EQ(form().nazevbitvy, "a.dat");
+  EXPECT_EQ(map(), "12/1 | 42");
+  EXPECT_EQ(form().prestige, 10000 - 700);
+  EXPECT_EQ(form().bitvy[form().bitvaindex], "a.dat");
+  EXPECT_EQ(form().mouseleft, 0);
+  tick();
+  EXPECT_EQ(form().editorerror, "");
+}
+
+// A free battle (its cost edited) whose ships the player removes: the map's
+// cost and rating run below 0, and the file saved from it still loads.
+TEST_F(BattleFiles, ASavedFreeBattleWithShipsRemovedLoadsBack) {
+  std::vector<std::string> l = header({{0, 1}, {2, 2}}, {41, 42}, 5000, 3000);
+  l[9] = "1";   // the cost, without its check value
+  l[11] = "1";  // the rating, likewise
+  scenario("free.dat", l);
+  rebuild();
+  form().prestige = 10000;
+  click(nextbutton);
+  ASSERT_EQ(map(), "0/1 2/2 | 41 42");
+  click(removetool);
+  click(mapship(1, 2));
+  click(mapship(2, 2));
+  ASSERT_EQ(map(), "0/1 | 41");
+  const int32_t prestige = form().prestige;
+  Edit1.Text = "kept";
+  click(savebutton);
+  EXPECT_EQ(form().nazevbitvy, "kept.dat");
+  EXPECT_NE(form().textlines[1], refusal::battlefile());
+  EXPECT_EQ(form().editorerror, "");
+  EXPECT_EQ(map(), "0/1 | 41");
+  EXPECT_EQ(form().prestige, prestige);
+  EXPECT_EQ(form().fleetcost, 0);
+  EXPECT_EQ(form().enemyrating, 0);
 }
 
 TEST_F(BattleFiles, NextAndPrevWrapAroundTheList) {
@@ -216,6 +302,16 @@ TEST_F(BattleFiles, ABattleThePlayerCannotAffordLeavesAnEmptyMap) {
   EXPECT_EQ(cp1250toutf8(form().textlines[2]), "Požadovaná prestiž : 20000");
   tick();
   EXPECT_TRUE(any(pixels(610, 345, 300, 15), refusalred));
+}
+
+TEST_F(BattleFiles, ABattleThatCostsAllThePrestigeLeftLoads) {
+  scenario("all.dat", header({{0, 1}}, {41}, 11500, 5000));
+  rebuild();
+  duel();  // 10000 left, 1500 on the map
+  click(nextbutton);
+  EXPECT_EQ(map(), "0/1 | 41");
+  EXPECT_EQ(form().prestige, 0);
+  EXPECT_EQ(form().fleetcost, 11500);
 }
 
 TEST_F(BattleFiles, AnEditedCostMakesTheBattleFree) {
