@@ -13,7 +13,12 @@
 
 namespace {
 constexpr int addtool = 1, targettool = 2, removetool = 3, autotargettool = 4;
+
+// A battle file or a player file may hold a value near the 32-bit limit.
+int32_t plus(int32_t a, int32_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
 }
+}  // namespace
 
 void TForm1::maptools() {
   using namespace editorbutton;
@@ -140,9 +145,9 @@ void TForm1::placeship(int side) {
   if (isbasetype(selectedtyplode)) basechosen = 1;
   if (side == 1) {
     prestige -= price;
-    fleetcost += price;
+    fleetcost = plus(fleetcost, price);
   } else {
-    enemyrating += price;
+    enemyrating = plus(enemyrating, price);
   }
   const int n = ++fleetcount[side];
   ++shipsonmap;
@@ -157,10 +162,10 @@ void TForm1::removeship(int side, int j) {
   leavebattlefile(*this);
   const int32_t type = fleettypes[side][j], price = nactiprestige(type);
   if (side == 1) {
-    prestige += price;
-    fleetcost -= price;
+    prestige = plus(prestige, price);
+    fleetcost = plus(fleetcost, -price);
   } else {
-    enemyrating -= price;
+    enemyrating = plus(enemyrating, -price);
     if (n == 1 && enemyrating < 0) enemyrating = 0;
   }
   if (isbasetype(type)) basechosen = 0;

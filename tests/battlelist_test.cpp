@@ -326,6 +326,20 @@ TEST_F(BattleFiles, AnEditedCostMakesTheBattleFree) {
   EXPECT_EQ(form().enemyrating, 5000);
 }
 
+// A hand-made file may carry a rating at the limit, with its check value.
+TEST_F(BattleFiles, ARatingAtTheLimitStaysThereAsEnemiesAreAdded) {
+  scenario("huge.dat", header({{0, 1}}, {41}, 0, INT32_MAX - 10));
+  rebuild();
+  duel();
+  click(nextbutton);
+  ASSERT_EQ(form().enemyrating, INT32_MAX - 10);
+  place(41, enemyhalf);
+  EXPECT_EQ(form().enemyrating, INT32_MAX);
+  click(removetool);
+  click(mapship(2, 2));
+  EXPECT_EQ(form().enemyrating, INT32_MAX - form().nactiprestige(41));
+}
+
 TEST_F(BattleFiles, TheDescriptionFillsThePanelUpToItsEndMark) {
   std::vector<std::string> longtext;
   for (int i = 1; i <= 70; ++i) longtext.push_back("line " + std::to_string(i));
