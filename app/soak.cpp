@@ -188,6 +188,10 @@ SoakResult soak(const SoakOptions& o, std::ostream& dump) {
     }
     checkpoint(dump, result.ticks, result.battles, runner);
   }
+  // The last battle may be cut off mid-way, so it never went back to the menu
+  // (which hands its freed memory back); as the game does, hand it back here so
+  // the reading is of what is still held, not of the allocator's spare pages.
+  app::releasefreememory();
   app::setvirtualclock(false);
   result.endkb = residentkb();
   return result;

@@ -158,6 +158,7 @@ void TForm1::predspustmenutimer(uint8_t after) {
     freeships(*this);
     // One sprite was appended per ship that got one: free exactly those.
     ImageListShips.clear();
+    app::releasefreememory();
   }
 
   if (firstload == 1) {

@@ -1,6 +1,9 @@
 #include "platform/app.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -236,6 +239,12 @@ void run(const std::vector<TDXTimer*>& timers) {
 }
 
 void setinstantsleep(bool instant) { st().instantsleep = instant; }
+
+void releasefreememory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 void setvirtualclock(bool on) {
   st().virtualclock = on;

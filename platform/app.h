@@ -80,6 +80,12 @@ void setinstantsleep(bool instant);
 void setvirtualclock(bool on);
 void advanceclock(uint64_t ms);
 
+// Hands the free memory of the heap back to the system. A battle's pictures
+// are large; once they are freed the allocator keeps their pages for reuse,
+// so the menu (and every later, smaller battle) would hold the largest
+// battle's memory for the rest of the run.
+void releasefreememory();
+
 // The form's mouse handlers, in back-surface coordinates.
 struct MouseHandlers {
   std::function<void(int x, int y)> move;
