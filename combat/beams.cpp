@@ -133,11 +133,12 @@ void TForm1::updatebeams(Tlod& s) {
     // The escorts that could step in, in slot order; without one the march
     // cannot change the target.
     int escorts[maxlode], count = 0;
-    for (int i = 1; i <= lodecount; ++i) {
-      Tlod* e = lode[i];
-      if (e && e != &s && e->escort == 1 && alive(e) && e->side == v->side) escorts[count++] = i;
-    }
-    if (count > 0 && reach < 4000.0 / meritko) {
+    if (reach < 4000.0 / meritko)
+      for (int i = 1; i <= lodecount; ++i) {
+        Tlod* e = lode[i];
+        if (e && e != &s && e->escort == 1 && alive(e) && e->side == v->side) escorts[count++] = i;
+      }
+    if (count > 0) {
       double mx = s.x, my = s.y;
       for (double covered = 10;; covered += 10) {
         mx += bytecos(s.bearing) * 10;

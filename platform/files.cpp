@@ -149,13 +149,15 @@ std::string shownpath(const std::string& relative) {
   return out;
 }
 
-TextReader::TextReader(const std::string& relative) : name_(relative) {
+std::string readfile(const std::string& relative) {
   std::ifstream in(resolve(relative), std::ios::binary);
   if (!in) throw FileError(relative, 0, "cannot open the file");
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw FileError(relative, 0, "cannot read the file");
-  split(bytes);
+  return bytes;
 }
+
+TextReader::TextReader(const std::string& relative) : name_(relative) { split(readfile(relative)); }
 
 TextReader::TextReader(const std::string& name, std::string_view bytes) : name_(name) { split(bytes); }
 

@@ -41,6 +41,9 @@ std::vector<DirEntry> dirscan(const std::string& relativefolder, const std::stri
 // folders, no leading or doubled separators ("data/game/Aldemar/Halvenor.dat").
 std::string shownpath(const std::string& relative);
 
+// A file's bytes, whole; FileError when it cannot be opened or read.
+std::string readfile(const std::string& relative);
+
 // Reads a text file line by line, as the game's data files are read.
 class TextReader {
  public:

@@ -52,9 +52,8 @@ namespace {
 
 SpriteData::Shape frameshape(const SpriteData& d, int frame) {
   SpriteData::Shape s;
-  const int w = d.framewidth, h = d.frameheight, cols = d.width / w;
-  const uint32_t* base =
-      d.px.data() + static_cast<size_t>(frame / cols) * h * d.width + static_cast<size_t>(frame % cols) * w;
+  const int w = d.framewidth, h = d.frameheight;
+  const uint32_t* base = d.framepixels(frame);
   s.first.assign(h, w);
   s.last.assign(h, -1);
   s.reach.fill(-1e300);

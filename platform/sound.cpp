@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,10 +160,7 @@ const char* riffproblem(std::string_view d) {
 }
 
 std::string readsound(const std::string& relativefile) {
-  std::ifstream in(files::resolve(relativefile), std::ios::binary);
-  if (!in) throw FileError(relativefile, 0, "cannot open the file");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError(relativefile, 0, "cannot read the file");
+  std::string bytes = files::readfile(relativefile);
   if (const char* problem = riffproblem(bytes)) throw FileError(relativefile, 0, std::string("cannot read the sound: ") + problem);
   return bytes;
 }

@@ -30,6 +30,12 @@ struct SpriteData {
   bool transparent = false;
   std::vector<uint32_t> px;  // spread pixels
   std::vector<Shape> shapes;  // per frame
+  // The top-left pixel of a frame; frames run left to right, then down.
+  const uint32_t* framepixels(int frame) const {
+    const int cols = width / framewidth;
+    return px.data() + static_cast<size_t>(frame / cols) * frameheight * width +
+           static_cast<size_t>(frame % cols) * framewidth;
+  }
 };
 
 // The item's data, made again when the item changed since it was made.

@@ -22,11 +22,10 @@ struct Frame {
 bool frameof(TPictureCollectionItem* item, int frame, Frame& f) {
   if (!item || frame < 0 || frame >= framecount(item)) return false;
   const SpriteData& d = spritedata(*item);
-  f.w = itemwidth(item);
-  f.h = itemheight(item);
+  f.w = d.framewidth;
+  f.h = d.frameheight;
   f.stride = d.width;
-  int cols = d.width / f.w;
-  f.base = d.px.data() + static_cast<size_t>(frame / cols) * f.h * d.width + static_cast<size_t>(frame % cols) * f.w;
+  f.base = d.framepixels(frame);
   f.shape = &d.shapes[frame];
   return true;
 }
@@ -129,17 +128,6 @@ struct Cuts {
   }
 };
 
-// A sprite is seldom in the cache when its turn comes, and a turned walk
-// through it defeats the processor's own fetching ahead: so its rows are
-// asked for in order before the walk.
-void fetch(const Frame& f) {
-  for (int y = 0; y < f.h; ++y) {
-    const uint32_t* row = f.base + static_cast<size_t>(y) * f.stride;
-    for (int x = 0; x < f.w; x += 16) __builtin_prefetch(row + x);
-    __builtin_prefetch(row + f.w - 1);
-  }
-}
-
 template <bool Blend>
 void maprow(uint16_t* out, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Frame& f, uint32_t a) {
   auto uu = static_cast<uint32_t>(u), vv = static_cast<uint32_t>(v);
@@ -186,7 +174,6 @@ void drawmapped(const Frame& f, int x, int y, int w, int h, double cx, double cy
   double X = x0 + 0.5 - x, Y = y0 + 0.5 - y;
   int64_t ufirst = fixed(((X * c + Y * s) - left) * kx), vfirst = fixed(((Y * c - X * s) - top) * ky);
   bool opaque = a >= 32;
-  fetch(f);
   uint16_t* pixels = surfacepixels();
   const int64_t last = x1 - x0;
   Cuts cuts(*f.shape, du, dv);
