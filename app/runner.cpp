@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/fileformats.h"
 #include "battle/lod.h"
 #include "frontend/battlefiles.h"
 #include "platform/app.h"
@@ -178,7 +179,7 @@ void loginas(TForm1& form, const RunnerOptions& o) {
     form.effectslevel = o.effectslevel;
     return;
   }
-  files::TextReader prestige(playerfile(o.user, "prestige.dat"));
+  files::TextReader prestige(playerfile(o.user, "prestige.dat"), fileformat::playerfile);
   form.readprestige(prestige);
   form.readsettings();
 }

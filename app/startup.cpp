@@ -2,6 +2,7 @@
 // picture, the sound list, and the build of the front end.
 #include <string>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "battle/lod.h"
 #include "battle/shiptypes.h"
@@ -192,13 +193,17 @@ void TForm1::predspustmenutimer(uint8_t after) {
     for (const char* n : {"loginleft", "logintop", "loginright", "loginbottom"})
       nactizesoub(std::string("\\data\\menu\\pavrel\\") + n, 5);
     menustate = 1;
-    // A fresh install has no last.dt: no user name yet.
+    // A fresh install has no last.dt: no user name yet. A bad one only
+    // forgets the last user.
+    UserEdit.Text.clear();
+    creditsorder = 0;
     if (files::fileexists("\\data\\profiles\\last.dt")) {
-      files::TextReader last("\\data\\profiles\\last.dt");
-      readlastuser(last);
-    } else {
-      UserEdit.Text.clear();
-      creditsorder = 0;
+      try {
+        files::TextReader last("\\data\\profiles\\last.dt", fileformat::lastuser);
+        readlastuser(last);
+      } catch (const FileError& e) {
+        reporterror(e);
+      }
     }
     profilycount = buildfolderlist("\\data\\profiles\\", profily);
   }

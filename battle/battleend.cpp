@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "battle/lod.h"
 #include "platform/fileerror.h"
@@ -160,7 +161,7 @@ namespace {
 template <typename Read>
 bool readorzero(const std::string& path, Read read) {
   try {
-    files::TextReader f(path);
+    files::TextReader f(path, fileformat::playerfile);
     read(f);
     return true;
   } catch (const FileError& e) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "battle/lod.h"
 #include "frontend/battlefiles.h"
@@ -86,7 +87,7 @@ void ScriptRun::checktargets() {
 }  // namespace
 
 void TForm1::runscript() {
-  files::TextReader reader(battlefile(nazevbitvy));
+  files::TextReader reader(battlefile(nazevbitvy), fileformat::battlefile);
   CommandLines lines(reader, "$");
   CommandRun run{lines, CommandForm::script, 1};
   ScriptRun script{*this, reader, run, {}};

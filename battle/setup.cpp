@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "frontend/soundlevel.h"
 #include "battle/lod.h"
@@ -76,7 +77,7 @@ int32_t spriteradius(const std::string& classname, int width, int height, int z)
 }
 
 void TForm1::readpanellayout() {
-  files::TextReader f("\\data\\game\\interface\\panel.txt");
+  files::TextReader f("\\data\\game\\interface\\panel.txt", fileformat::panellayout);
   readpanellayout(f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "battle/lod.h"
 #include "battle/shiptypes.h"
@@ -106,7 +107,7 @@ int namepick(uint8_t namecounter, uint8_t nameoffset) {
 }
 
 void TForm1::nactilod(Tlod& ship, const std::string& name) {
-  files::TextReader f("\\data\\game\\" + name + ".dat");
+  files::TextReader f("\\data\\game\\" + name + ".dat", fileformat::shipfile);
   nactilod(ship, f);
 }
 
@@ -200,7 +201,7 @@ int32_t TForm1::nactiprestige(int32_t typlode) {
   } else if (pricecached[typlode]) {
     s = pricecache[typlode];
   } else {
-    files::TextReader f("\\data\\game\\" + typlodefile(typlode) + ".dat");
+    files::TextReader f("\\data\\game\\" + typlodefile(typlode) + ".dat", fileformat::shipfile);
     s = typeprice(typlode, f);
     pricecache[typlode] = s;
     pricecached[typlode] = true;

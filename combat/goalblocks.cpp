@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "platform/gamemath.h"
 #include "platform/surface.h"
@@ -14,7 +15,7 @@ bool blockend(const std::string& line) { return line == "ENDGOAL" || line == "ON
 }  // namespace
 
 void TForm1::onfinish(int32_t outcome) {
-  files::TextReader reader(goalfilename(currentgoal));
+  files::TextReader reader(goalfilename(currentgoal), fileformat::battlefile);
   CommandLines lines(reader, "ENDGOAL");
   CommandRun run{lines, CommandForm::goal, 0};
   int textlines = 0;  // mission text lines stored by this call

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "battle/lod.h"
 #include "combat/weaponarcs.h"
@@ -42,7 +43,7 @@ void TForm1::dalsigoal() {
   while (goalpending[currentgoal] != 1 && currentgoal < 100);
   if (currentgoal < 1 || goalpending[currentgoal] != 1) return;
 
-  files::TextReader reader(goalfilename(currentgoal));
+  files::TextReader reader(goalfilename(currentgoal), fileformat::battlefile);
   CommandLines lines(reader, "ENDGOAL");
   auto shipgoal = [&](uint8_t& kind, int32_t& ship) {
     int n = lines.value();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/fileformats.h"
 #include "battle/commandlanguage.h"
 #include "frontend/menustate.h"
 #include "frontend/playerfiles.h"
@@ -23,7 +24,12 @@ constexpr int32_t anyvalue = INT32_MAX;
 
 }  // namespace
 
-std::string battlefile(const std::string& nazevbitvy) { return "data\\scenarios\\" + nazevbitvy; }
+std::string battlefile(const std::string& nazevbitvy) {
+  // A name from a list or a file must not lead out of the folder.
+  if (!files::isplainname(nazevbitvy))
+    throw FileError("data\\scenarios\\", 0, "\"" + nazevbitvy + "\" is not a plain file name");
+  return "data\\scenarios\\" + nazevbitvy;
+}
 
 BattleHeader readbattleheader(files::TextReader& file) {
   CommandLines lines(file, "#");
@@ -56,7 +62,7 @@ BattleHeader readbattleheader(files::TextReader& file) {
 }
 
 BattleHeader readbattleheader(const std::string& nazevbitvy) {
-  files::TextReader file(battlefile(nazevbitvy));
+  files::TextReader file(battlefile(nazevbitvy), fileformat::battlefile);
   BattleHeader h = readbattleheader(file);
   h.fleets.nazevbitvy = nazevbitvy;
   return h;

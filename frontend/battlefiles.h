@@ -28,7 +28,8 @@ inline constexpr const char* battlenameprompt = "Zadej nazev bitvy";
 // The longest name the list can hold: 20 characters with its ".dat".
 constexpr std::size_t battlenamemax = 16;
 
-// The battle file of a name that already carries its ".dat".
+// The battle file of a name that already carries its ".dat"; FileError for a
+// name that is no plain file name.
 std::string battlefile(const std::string& nazevbitvy);
 
 // Reads a header up to its "#". Throws FileError naming the file and the line

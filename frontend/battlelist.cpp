@@ -85,8 +85,9 @@ void TForm1::savebattle() {
   prestigecheck = checkvalue(fleetcost);
   enemyratingcheck = checkvalue(enemyrating);
   bitvycount = buildbattlelist(bitvy);
-  for (int i = 1; i <= folderlistmax; ++i)
-    if (bitvy[i] == file) {
+  // The name as paths resolve it: "PILOT" replaced "pilot.dat".
+  for (int i = 1; i <= bitvycount; ++i)
+    if (files::comparefilenames(bitvy[i], file) == 0) {
       bitvaindex = i;
       loadrequested = 1;
       return;

@@ -2,7 +2,10 @@
 // or a new profile. Every file is written before success is shown, and a
 // login that fails leaves nobody logged in.
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "frontend/creators.h"
 #include "frontend/profiles.h"
@@ -20,18 +23,54 @@ constexpr const char* lastfile = "\\data\\profiles\\last.dt";
 constexpr TColor statuscolour = rgbcolor(255, 128, 64);
 constexpr int rows[4] = {300, 338, 377, 415};
 
-void writeplayerfiles(const std::string& user, int32_t prestige, uint8_t effectslevel) {
-  writeprestigefile(playerfile(user, "prestige.dat"), prestige, 0, 0);
-  files::TextWriter temp(playerfile(user, "prestigetemp.dat"));
-  for (int k = 0; k < 4; ++k) temp.writeint(0);  // no battle in progress
-  temp.commit();
-  files::TextWriter settings(playerfile(user, "settings.dat"));
-  settings.writeint(newplayersoundslevel);
-  settings.writeint(effectslevel);
-  settings.commit();
-  files::TextWriter stats(playerfile(user, "stats.dat"));
-  for (int k = 0; k < 13; ++k) stats.writeint(0);
-  stats.commit();
+// The per-user files as a new player (or a creator) starts with them.
+struct FreshFile {
+  const char* name;
+  void (*write)(const std::string& path, int32_t prestige, uint8_t effectslevel);
+};
+
+void writezeros(const std::string& path, int lines) {
+  files::TextWriter w(path);
+  for (int k = 0; k < lines; ++k) w.writeint(0);
+  w.commit();
+}
+
+constexpr FreshFile freshfiles[] = {
+    {"prestige.dat", [](const std::string& path, int32_t prestige, uint8_t) { writeprestigefile(path, prestige, 0, 0); }},
+    {"prestigetemp.dat", [](const std::string& path, int32_t, uint8_t) { writezeros(path, 4); }},  // no battle in progress
+    {"settings.dat",
+     [](const std::string& path, int32_t, uint8_t effectslevel) {
+       files::TextWriter w(path);
+       w.writeint(newplayersoundslevel);
+       w.writeint(effectslevel);
+       w.commit();
+     }},
+    {"stats.dat", [](const std::string& path, int32_t, uint8_t) { writezeros(path, 13); }},
+};
+
+// Writes the per-user files fresh, or only those that are missing. Returns
+// the paths written, in order, also when a write fails midway.
+void writeplayerfiles(const std::string& user, int32_t prestige, uint8_t effectslevel, bool missingonly,
+                      std::vector<std::string>& written) {
+  for (const FreshFile& f : freshfiles) {
+    const std::string path = playerfile(user, f.name);
+    if (missingonly && files::fileexists(path)) continue;
+    f.write(path, prestige, effectslevel);
+    written.push_back(path);
+  }
+}
+
+// last.dt only remembers the user for the next start: a disk that refuses it
+// must not keep the player out.
+void rememberuser(const std::string& user, int creditsline) {
+  try {
+    files::TextWriter last(lastfile);
+    last.writeline(user);
+    if (creditsline >= 0) last.writeint(creditsline);
+    last.commit();
+  } catch (const FileError& e) {
+    reporterror(e);
+  }
 }
 
 // The profile a user name names: the listed entry of it in any letter case,
@@ -58,7 +97,7 @@ const CreatorAccounts& TForm1::creatoraccounts() {
   creators.loaded = true;
   if (!files::fileexists(creatorsfile)) return creators;
   try {
-    files::TextReader f(creatorsfile);
+    files::TextReader f(creatorsfile, fileformat::creators);
     creators = readcreators(f);
   } catch (const FileError& e) {
     reporterror(e);
@@ -108,7 +147,7 @@ void TForm1::accessdenied() {
 bool TForm1::profilelogin(const std::string& profile) {
   ProfilePassword stored;
   {
-    files::TextReader f("\\data\\profiles\\" + profile);
+    files::TextReader f("\\data\\profiles\\" + profile, fileformat::profile);
     stored = readprofile(f);
   }
   const std::string name = profile.substr(0, profile.size() - 4);
@@ -118,11 +157,12 @@ bool TForm1::profilelogin(const std::string& profile) {
     accessdenied();
     return false;
   }
+  // A profile whose files a killed creation or a lost disk took gets a new
+  // player's files, so its player is never locked out.
+  std::vector<std::string> written;
+  writeplayerfiles(name, 12000, newplayereffectslevel, true, written);
   loadplayer(name);
-  files::TextWriter last(lastfile);
-  last.writeline(name);
-  last.writeint(creditsorder == 0 ? 1 : 0);
-  last.commit();
+  rememberuser(name, creditsorder == 0 ? 1 : 0);
   grantlogin(name);
   return true;
 }
@@ -132,40 +172,45 @@ void TForm1::creatorlogin(int account) {
   loginstatus(rows[0], "CHECKING DATABASE", "beep", 800);
   loginstatus(rows[1], "WELCOME CREATOR", "beep", 800);
   loginstatus(rows[2], cp1250upper(name), "beep", 800);
-  writeplayerfiles(name, 8000000, 1);
+  std::vector<std::string> written;
+  writeplayerfiles(name, 8000000, 1, false, written);
   loadplayer(name);
   creatorloggedin = 1;
   grantlogin(name);
 }
 
+// The profile comes last: until it stands the name is a new one, so a kill at
+// any point leaves a state the next login recovers from.
 void TForm1::newprofile(const std::string& user) {
   loginstatus(rows[0], "CHECKING DATABASE", "beep", 800);
   loginstatus(rows[1], "CREATING PROFILE", "beep", 800);
   const std::string profile = profilefile(user);
-  files::TextWriter w(profile);
-  w.writeline(user);
-  w.writeline(hashpassword(PasswordEdit.Text));
-  w.create();  // an existing profile stops the path here
+  std::vector<std::string> written;
+  bool created = false;
   try {
-    writeplayerfiles(user, 12000, newplayereffectslevel);
-    files::TextWriter last(lastfile);
-    last.writeline(user);
-    last.commit();
+    writeplayerfiles(user, 12000, newplayereffectslevel, false, written);
+    files::TextWriter w(profile);
+    w.writeline(user);
+    w.writeline(hashpassword(PasswordEdit.Text));
+    w.create();  // an existing profile stops the path here
+    created = true;
     loadplayer(user);
   } catch (const FileError&) {
-    // A profile without its files would refuse the player at the next login.
-    files::deletefile(profile);
+    // A refused profile leaves nothing behind.
+    if (created) files::deletefile(profile);
+    for (const std::string& path : written) files::deletefile(path);
     throw;
   }
+  rememberuser(user, -1);
   loginstatus(rows[2], "ENSIGN " + cp1250upper(user), "beep", 800);
   grantlogin(user);
 }
 
 // Reads what a granted login loads, before success is shown.
 void TForm1::loadplayer(const std::string& user) {
-  files::TextReader f(playerfile(user, "prestige.dat"));
+  files::TextReader f(playerfile(user, "prestige.dat"), fileformat::playerfile);
   readprestige(f);
-  files::TextReader s(playerfile(user, "settings.dat"));
+  files::TextReader s(playerfile(user, "settings.dat"), fileformat::playerfile);
   readsettings(s);
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/playerfiles.h"
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "platform/fileerror.h"
 #include "platform/editbox.h"
@@ -41,7 +42,7 @@ std::string careershare(const PlayerState& p, int k) {
 
 void TForm1::readprestigetemp() {
   if (playername.empty()) return;
-  files::TextReader f(playerfile(playername, "prestigetemp.dat"));
+  files::TextReader f(playerfile(playername, "prestigetemp.dat"), fileformat::playerfile);
   readprestigetemp(f);
 }
 
@@ -73,20 +74,20 @@ void TForm1::readprestige(files::TextReader& f) {
 
 void TForm1::rereadprestige() {
   if (playername.empty()) return;
-  files::TextReader f(playerfile(playername, "prestige.dat"));
+  files::TextReader f(playerfile(playername, "prestige.dat"), fileformat::playerfile);
   readprestige(f);
 }
 
 void TForm1::readrankprestige() {
   if (playername.empty()) return;
-  files::TextReader f(playerfile(playername, "prestige.dat"));
+  files::TextReader f(playerfile(playername, "prestige.dat"), fileformat::playerfile);
   int32_t value = f.readint();
   rankprestige = f.readint() == checkvalue(value) ? value : 0;
 }
 
 void TForm1::readsettings() {
   if (playername.empty()) return;
-  files::TextReader f(playerfile(playername, "settings.dat"));
+  files::TextReader f(playerfile(playername, "settings.dat"), fileformat::playerfile);
   readsettings(f);
 }
 
@@ -104,7 +105,7 @@ void TForm1::writesettings() {
 
 void TForm1::readstats() {
   if (playername.empty()) return;
-  files::TextReader f(playerfile(playername, "stats.dat"));
+  files::TextReader f(playerfile(playername, "stats.dat"), fileformat::playerfile);
   readstats(f);
 }
 
@@ -131,6 +132,9 @@ void TForm1::writestats() {
 }
 
 void TForm1::readlastuser(files::TextReader& f) {
-  UserEdit.Text = f.readline();
-  creditsorder = f.readbyte();
+  std::string user = f.readline();
+  const uint8_t order = f.readbyte();
+  // Only a name the login would take: the box must not offer a path.
+  UserEdit.Text = files::isplainname(user) ? user : std::string();
+  creditsorder = order;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "battle/shiptypes.h"
 #include "frontend/editorlayout.h"
@@ -67,7 +68,7 @@ void TForm1::textpanel() {
 
 void TForm1::readfactiontext(int faction) {
   if (faction < 0 || faction >= menufactioncount || !menufactions[faction].textfile) return;
-  files::TextReader f(menufactions[faction].textfile);
+  files::TextReader f(menufactions[faction].textfile, fileformat::description);
   panelclear(59);
   int n = 0;
   while (n < 60) {
@@ -79,7 +80,7 @@ void TForm1::readfactiontext(int faction) {
 }
 
 void TForm1::readlodtext(int32_t typlode, int32_t price) {
-  files::TextReader f("\\data\\game\\" + typlodefile(typlode) + ".txt");
+  files::TextReader f("\\data\\game\\" + typlodefile(typlode) + ".txt", fileformat::description);
   for (int n = 1; n <= 60; ++n) textlines[n] = n == 3 ? "Prestige cost : " + std::to_string(price) : f.readline();
   textcount = 60;
   for (int n = 1; n <= 60; ++n)

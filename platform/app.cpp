@@ -12,6 +12,7 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/cp1250.h"
 #include "platform/fileerror.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -301,9 +302,11 @@ FileError::FileError(std::string f, int l, std::string r)
           r),
       file(std::move(f)), line(l), reason(std::move(r)) {}
 
+// Messages hold the game's single-byte text, such as a user name.
 void reporterror(const std::exception& e) {
-  std::cerr << "error: " << e.what() << "\n";
+  const std::string shown = cp1250toutf8(e.what());
+  std::cerr << "error: " << shown << "\n";
   if (!app::headless() && app::window()) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", e.what(), app::window());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", shown.c_str(), app::window());
   }
 }

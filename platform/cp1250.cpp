@@ -86,6 +86,25 @@ std::string utf8tocp1250(const std::string& text) {
   return out;
 }
 
+bool isutf8(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    auto b = static_cast<uint8_t>(text[i]);
+    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || text.size() - i <= static_cast<size_t>(extra)) return false;
+    uint32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      auto n = static_cast<uint8_t>(text[i + k]);
+      if ((n & 0xC0) != 0x80) return false;
+      c = (c << 6) | (n & 0x3F);
+    }
+    static constexpr uint32_t least[4] = {0, 0x80, 0x800, 0x10000};
+    if (c < least[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
 uint8_t cp1250lower(uint8_t b) {
   if (b >= 'A' && b <= 'Z') return b + 32;
   if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return b + 32;

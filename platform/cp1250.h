@@ -10,6 +10,9 @@ int unicodetocp1250(uint32_t code);
 std::string cp1250toutf8(const std::string& text);
 // Characters Windows-1250 cannot hold are dropped.
 std::string utf8tocp1250(const std::string& text);
+// True for well-formed UTF-8: no stray or cut sequence, no overlong form, no
+// surrogate, nothing past U+10FFFF.
+bool isutf8(const std::string& text);
 // Lower case of a letter, the accented ones included; other bytes unchanged.
 uint8_t cp1250lower(uint8_t byte);
 // Upper case, the inverse of cp1250lower.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/cp1250.h"
 #include "platform/fileerror.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +31,7 @@ fs::path& folderstore() {
   return folder;
 }
 
-unsigned char lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+unsigned char lower(unsigned char c) { return cp1250lower(c); }
 
 bool sameletters(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -81,12 +83,12 @@ fs::path resolve(const std::string& relative) {
       p = p.parent_path();
       continue;
     }
-    fs::path next = p / part;
+    fs::path next = p / cp1250toutf8(part);
     std::error_code ec;
     if (exists && !fs::exists(next, ec)) {
       exists = false;
       for (const auto& entry : fs::directory_iterator(p, ec)) {
-        if (sameletters(entry.path().filename().string(), part)) {
+        if (sameletters(gamename(entry.path()), part)) {
           next = entry.path();
           exists = true;
           break;
@@ -96,6 +98,13 @@ fs::path resolve(const std::string& relative) {
     p = next;
   }
   return p;
+}
+
+std::string gamename(const fs::path& ondisk) {
+  std::string name = ondisk.filename().string();
+  if (!isutf8(name)) return name;
+  std::string text = utf8tocp1250(name);
+  return cp1250toutf8(text) == name ? text : std::string();
 }
 
 bool isplainname(const std::string& name) {
@@ -130,8 +139,8 @@ std::vector<DirEntry> dirscan(const std::string& relativefolder, const std::stri
   for (const auto& entry : fs::directory_iterator(resolve(relativefolder), ec)) {
     std::error_code e2;
     if (!entry.is_regular_file(e2)) continue;
-    std::string name = entry.path().filename().string();
-    if (istempname(name) || !matchpattern(pattern.c_str(), name.c_str())) continue;
+    std::string name = gamename(entry.path());
+    if (name.empty() || istempname(name) || !matchpattern(pattern.c_str(), name.c_str())) continue;
     out.push_back({name, static_cast<uint64_t>(entry.file_size(e2))});
   }
   std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
@@ -149,35 +158,65 @@ std::string shownpath(const std::string& relative) {
   return out;
 }
 
-std::string readfile(const std::string& relative) {
-  std::ifstream in(resolve(relative), std::ios::binary);
+namespace {
+
+FileError toolarge(const std::string& name, uint64_t maxbytes) {
+  return FileError(name, 0, "larger than a file of its kind may be (" + std::to_string(maxbytes) + " bytes)");
+}
+
+}  // namespace
+
+std::string readfile(const std::string& relative, uint64_t maxbytes) {
+  std::ifstream in(resolve(relative), std::ios::binary | std::ios::ate);
   if (!in) throw FileError(relative, 0, "cannot open the file");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError(relative, 0, "cannot read the file");
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw FileError(relative, 0, "cannot read the file");
+  if (static_cast<uint64_t>(size) > maxbytes) throw toolarge(relative, maxbytes);
+  std::string bytes(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) throw FileError(relative, 0, "cannot read the file");
   return bytes;
 }
 
-TextReader::TextReader(const std::string& relative) : name_(relative) { split(readfile(relative)); }
+TextReader::TextReader(const std::string& relative, const TextLimits& limits)
+    : name_(relative), bytes_(readfile(relative, limits.bytes())) {
+  check(limits);
+}
 
-TextReader::TextReader(const std::string& name, std::string_view bytes) : name_(name) { split(bytes); }
+TextReader::TextReader(const std::string& name, std::string_view bytes, const TextLimits& limits) : name_(name) {
+  if (bytes.size() > limits.bytes()) throw toolarge(name, limits.bytes());
+  bytes_ = bytes;
+  check(limits);
+}
 
 // Lines end at LF, a CR before it dropped; a last line without one counts.
-void TextReader::split(std::string_view bytes) {
-  while (!bytes.empty()) {
-    size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.emplace_back(line);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+void TextReader::check(const TextLimits& limits) const {
+  uint64_t line = 0;
+  for (size_t at = 0; at < bytes_.size(); ++line) {
+    if (line == limits.lines)
+      throw FileError(name_, static_cast<int>(line) + 1,
+                      "more lines than a file of its kind holds (" + std::to_string(limits.lines) + ")");
+    size_t end = bytes_.find('\n', at);
+    if (end == std::string::npos) end = bytes_.size();
+    size_t length = end - at - (end > at && bytes_[end - 1] == '\r');
+    if (length > limits.linelength)
+      throw FileError(name_, static_cast<int>(line) + 1,
+                      "a longer line than a file of its kind holds (" + std::to_string(limits.linelength) +
+                          " characters)");
+    at = end + 1;
   }
 }
 
 std::string TextReader::readline() {
-  if (pos_ >= lines_.size()) {
-    ++pos_;
-    return std::string();
-  }
-  return lines_[pos_++];
+  ++pos_;
+  if (at_ >= bytes_.size()) return std::string();
+  size_t end = bytes_.find('\n', at_);
+  if (end == std::string::npos) end = bytes_.size();
+  size_t length = end - at_;
+  if (length > 0 && bytes_[end - 1] == '\r') --length;
+  std::string line = bytes_.substr(at_, length);
+  at_ = end + 1;
+  return line;
 }
 
 int TextReader::readint() {
@@ -219,8 +258,9 @@ double TextReader::readreal() {
 
 namespace {
 
-// Temporary files of atomic writes are named "<target>.vfwrite-<pid>": the
-// game knows its own, and whether the writer still runs.
+// Temporary files of atomic writes are named "<target>.vfwrite-<pid>-<random>":
+// the game knows its own, and whether the writer still runs; nobody can plant
+// a file at a name not yet drawn. Older versions left "<target>.vfwrite-<pid>".
 const char tempmark[] = ".vfwrite-";
 
 // The pid of a temporary file's name, or 0 when it is none.
@@ -231,7 +271,44 @@ long temppid(const std::string& name) {
   const char* e = name.data() + name.size();
   long pid = 0;
   auto [ptr, ec] = std::from_chars(b, e, pid);
-  return ec == std::errc() && ptr == e && ptr != b && pid > 0 ? pid : 0;
+  if (ec != std::errc() || ptr == b || pid <= 0) return 0;
+  if (ptr == e) return pid;
+  if (*ptr != '-' || ptr + 1 == e) return 0;
+  for (const char* c = ptr + 1; c < e; ++c)
+    if (!std::isxdigit(static_cast<unsigned char>(*c))) return 0;
+  return pid;
+}
+
+std::function<void(const fs::path&)>& writtenhook() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
+}
+
+std::function<std::string()>& tempnamehook() {
+  static std::function<std::string()> hook;
+  return hook;
+}
+
+std::string randomsuffix() {
+  if (auto& hook = tempnamehook()) {
+    std::string suffix = hook();
+    hook = nullptr;  // one name only: a retry draws a real one
+    return suffix;
+  }
+  unsigned char bytes[8] = {};
+  for (size_t got = 0; got < sizeof bytes;) {
+    ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw FileError("", 0, "no random numbers for a temporary file's name");
+    got += static_cast<size_t>(n);
+  }
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char b : bytes) {
+    out += hex[b >> 4];
+    out += hex[b & 15];
+  }
+  return out;
 }
 
 bool writeall(int fd, std::string_view bytes) {
@@ -260,9 +337,15 @@ namespace {
 // The bytes in a temporary file beside the target, on the disk, so a crash
 // leaves the old file or the new one, never a torn one.
 fs::path writetemp(const fs::path& target, std::string_view bytes, const std::string& name) {
-  fs::path temp = target;
-  temp += tempmark + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fs::path temp;
+  int fd = -1;
+  // A new file of our own, never one that stands there already or a link.
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    temp = target;
+    temp += tempmark + std::to_string(::getpid()) + "-" + randomsuffix();
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) throw FileError(name, 0, "cannot write the file");
   bool ok = writeall(fd, bytes) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
@@ -307,6 +390,7 @@ void replacefile(const fs::path& target, std::string_view bytes, const std::stri
   // The rename itself lasts only once its folder is on the disk.
   if (!syncfolder(target.parent_path())) throw FileError(name, 0, "cannot write the file");
   removestaleof(target);
+  if (auto& hook = writtenhook()) hook(target);
 }
 
 int removestaletemps(const std::string& relativefolder) { return removestale(resolve(relativefolder), ""); }
@@ -330,7 +414,11 @@ void createfile(const std::string& relative, std::string_view bytes) {
   if (linked != 0) throw FileError(relative, 0, error == EEXIST ? "the file exists already" : "cannot write the file");
   if (!syncfolder(target.parent_path())) throw FileError(relative, 0, "cannot write the file");
   removestaleof(target);
+  if (auto& hook = writtenhook()) hook(target);
 }
+
+void setwrittenhook(std::function<void(const fs::path&)> hook) { writtenhook() = std::move(hook); }
+void settempnamehook(std::function<std::string()> hook) { tempnamehook() = std::move(hook); }
 
 void TextWriter::commit() { replacefile(resolve(name_), text_, name_); }
 

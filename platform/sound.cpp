@@ -147,21 +147,48 @@ uint32_t le32(std::string_view d, size_t at) {
   return v;
 }
 
+uint32_t le16(std::string_view d, size_t at) {
+  return static_cast<uint8_t>(d[at]) | static_cast<uint32_t>(static_cast<uint8_t>(d[at + 1])) << 8;
+}
+
+// What a game sound may be. The mixer converts every sound to its own rate
+// before it plays: a few kilobytes at 1 Hz would become gigabytes.
+constexpr uint32_t minrate = 8000, maxrate = 192000, maxsoundchannels = 8, maxseconds = 60;
+constexpr uint64_t maxsoundbytes = 32u << 20;
+
 // SDL takes a chunk's length from its header and allocates that much before
-// reading it: a few bytes could ask for gigabytes. Every chunk must fit.
-const char* riffproblem(std::string_view d) {
+// reading it: a few bytes could ask for gigabytes. Every chunk must fit, and
+// the sound must stay inside the rates and the length above.
+std::string riffproblem(std::string_view d) {
   if (d.size() < 12 || d.substr(0, 4) != "RIFF" || d.substr(8, 4) != "WAVE") return "not a WAV sound";
+  std::string_view format, data;
   for (size_t at = 12; at + 8 <= d.size();) {
     const uint32_t length = le32(d, at + 4);
     if (length > d.size() - at - 8) return "a chunk runs past the end of the sound";
+    const std::string_view id = d.substr(at, 4), body = d.substr(at + 8, length);
+    if (id == "fmt " && format.empty()) format = body;
+    if (id == "data" && data.empty()) data = body;
     at += 8 + static_cast<size_t>(length) + (length & 1);
   }
-  return nullptr;
+  if (format.size() < 16) return "no sound format";
+  uint32_t tag = le16(format, 0);
+  if (tag == 0xFFFE && format.size() >= 26) tag = le16(format, 24);  // the extensible form names its own
+  const uint32_t channels = le16(format, 2), rate = le32(format, 4);
+  if (channels < 1 || channels > maxsoundchannels) return std::to_string(channels) + " channels";
+  if (rate < minrate || rate > maxrate)
+    return "a rate of " + std::to_string(rate) + " Hz, outside " + std::to_string(minrate) + ".." + std::to_string(maxrate);
+  // The ADPCM kinds hold a sample in 4 bits: the most samples any data can give.
+  const bool adpcm = tag == 0x0002 || tag == 0x0011;
+  const uint64_t bits = adpcm ? 4 : std::max<uint32_t>(le16(format, 14), 4);
+  const uint64_t frames = data.size() * 8 / (bits * channels);
+  if (frames > uint64_t{maxseconds} * rate) return "longer than " + std::to_string(maxseconds) + " seconds";
+  return {};
 }
 
 std::string readsound(const std::string& relativefile) {
-  std::string bytes = files::readfile(relativefile);
-  if (const char* problem = riffproblem(bytes)) throw FileError(relativefile, 0, std::string("cannot read the sound: ") + problem);
+  std::string bytes = files::readfile(relativefile, maxsoundbytes);
+  const std::string problem = riffproblem(bytes);
+  if (!problem.empty()) throw FileError(relativefile, 0, "cannot read the sound: " + problem);
   return bytes;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editorfixture.h"
+#include "killedwrite.h"
 #include "frontend/battlefiles.h"
 #include "frontend/editorlayout.h"
 #include "frontend/playerfiles.h"
@@ -164,6 +165,24 @@ TEST_F(BattleFiles, ReplacingAFileTakesASecondPress) {
   click(savebutton);
   EXPECT_NE(file("duel.dat"), old);
   EXPECT_EQ(form().nazevbitvy, "duel.dat");
+  EXPECT_EQ(map(), "0/1 2/1 | 41");
+  EXPECT_EQ(form().prestige, 10000);
+}
+
+// Paths resolve without regard to case, and so does the look-up of the
+// saved name: "PILOT" replaces "pilot.dat" and stays the selected battle.
+TEST_F(BattleFiles, ReplacingAFileInAnotherLetterCaseSelectsIt) {
+  scenario("alpha.dat", header({{12, 0}}, {42}, 0, 0));
+  scenario("pilot.dat", header({{12, 0}}, {42}, 700, 300, {"An old duel.", "#"}));
+  rebuild();
+  duel();
+  Edit1.Text = "PILOT";
+  click(savebutton);
+  click(savebutton);
+  EXPECT_EQ(folderentries(root / "data/scenarios"), (std::vector<std::string>{"alpha.dat", "pilot.dat"}));
+  EXPECT_EQ(readbattleheader("pilot.dat").fleetcost, 1500);
+  EXPECT_EQ(form().bitvaindex, 2);
+  EXPECT_EQ(form().nazevbitvy, "pilot.dat");
   EXPECT_EQ(map(), "0/1 2/1 | 41");
   EXPECT_EQ(form().prestige, 10000);
 }
@@ -410,6 +429,28 @@ TEST_F(BattleFiles, AFileGoneSinceTheListWasBuiltIsReportedOnce) {
   EXPECT_NE(form().editorerror.find("gone.dat"), std::string::npos);
   EXPECT_EQ(form().shipsonmap, 0);
   EXPECT_EQ(form().mouseleft, 0);
+}
+
+// On the disk "\\" is a plain character of a name, to the game a folder
+// separator: a file named "..\\outside.dat" in the scenario folder would
+// load a battle from outside it, and run its script.
+TEST_F(BattleFiles, AnEntryThatWouldLeadOutOfTheFolderIsNeverListedNorLoaded) {
+  put("data/outside.dat", crlf(header({{0, 1}}, {41}, 0, 0)));
+  scenario("..\\outside.dat", header({{0, 1}}, {41}, 0, 0));
+  scenario("duel.dat", header({{2, 1}}, {42}, 0, 0));
+  rebuild();
+  ASSERT_EQ(form().bitvycount, 1);
+  EXPECT_EQ(form().bitvy[1], "duel.dat");
+  click(nextbutton);
+  click(nextbutton);
+  EXPECT_EQ(form().nazevbitvy, "duel.dat");
+  EXPECT_EQ(map(), "2/1 | 42");
+  // A list that holds one all the same is refused at the load.
+  form().bitvy[1] = "..\\outside.dat";
+  click(nextbutton);
+  EXPECT_EQ(form().textlines[1], refusal::battlefile());
+  EXPECT_EQ(form().shipsonmap, 0);
+  EXPECT_EQ(form().nazevbitvy, "");
 }
 
 // The missions the game ships with, chosen in the editor by a new player and

@@ -85,16 +85,25 @@ inline std::string jpeg() {
   return jpegpicture(16, 8, [](int x, int) { return x < 8 ? TColor(0) : TColor(16777215); });
 }
 
+// A WAV of silence in any format: the format tag (1 PCM, 0x11 IMA ADPCM), its
+// channels, rate and bits, and the data chunk's size.
+inline std::string wavof(int tag, int channels, int rate, int bits, size_t databytes) {
+  const int align = tag == 0x11 ? 256 * channels : channels * bits / 8;
+  std::string s = "RIFF";
+  put32(s, static_cast<uint32_t>(36 + (tag == 0x11 ? 4 : 0) + databytes));
+  s += "WAVEfmt ";
+  put32(s, tag == 0x11 ? 20 : 16), put16(s, tag), put16(s, channels), put32(s, rate), put32(s, rate * align),
+      put16(s, align), put16(s, bits);
+  if (tag == 0x11) put16(s, 2), put16(s, static_cast<uint16_t>((align - 4 * channels) * 8 / (4 * channels) + 1));
+  s += "data";
+  put32(s, static_cast<uint32_t>(databytes));
+  return s + std::string(databytes, '\0');
+}
+
 // A 16-bit mono WAV of silence.
 inline std::string wav(int ms) {
-  int rate = 22050, n = rate * ms / 1000;
-  std::string s = "RIFF";
-  put32(s, 36 + 2 * n);
-  s += "WAVEfmt ";
-  put32(s, 16), put16(s, 1), put16(s, 1), put32(s, rate), put32(s, rate * 2), put16(s, 2), put16(s, 16);
-  s += "data";
-  put32(s, 2 * n);
-  return s + std::string(2 * n, '\0');
+  const int rate = 22050;
+  return wavof(1, 1, rate, 16, 2 * static_cast<size_t>(rate * ms / 1000));
 }
 
 // A one-colour 24-bit BMP.

@@ -241,6 +241,19 @@ TEST(FileNames, CaseInsensitiveComparison) {
   EXPECT_EQ(files::comparefilenames("ABC.dat", "abc.DAT"), 0);
   EXPECT_LT(files::comparefilenames("A.dat", "b.dat"), 0);
   EXPECT_GT(files::comparefilenames("c.dat", "B.dat"), 0);
+  // Equal up to the shorter one: the shorter comes first.
+  EXPECT_LT(files::comparefilenames("a.dat", "a.dat.dat"), 0);
+  EXPECT_GT(files::comparefilenames("A.DAT.dat", "a.dat"), 0);
+  // The accented letters of the game's text fold as paths resolve them.
+  EXPECT_EQ(files::comparefilenames("\x8eofie.dat", "\x9eOFIE.DAT"), 0);
+}
+
+TEST(FileNames, TemporaryNamesOfThisVersionAndTheOlderOne) {
+  for (const char* temp : {"a.dat.vfwrite-123-0123456789abcdef", "a.dat.vfwrite-123", "x.vfwrite-9-f"})
+    EXPECT_TRUE(files::istempname(temp)) << temp;
+  for (const char* other : {"a.dat", ".vfwrite-123", "a.vfwrite-", "a.vfwrite-12x", "a.vfwrite-0-ab", "a.vfwrite-12-",
+                            "a.vfwrite-12-xyz", "a.vfwrite--12"})
+    EXPECT_FALSE(files::istempname(other)) << other;
 }
 
 TEST_F(Files, AWriteRemovesWhatKilledWritesOfThatFileLeftAndNothingElse) {
@@ -259,4 +272,100 @@ TEST_F(Files, AWriteRemovesWhatKilledWritesOfThatFileLeftAndNothingElse) {
   w.commit();
   EXPECT_EQ(get("keep/file.dat"), "new\r\n");
   EXPECT_EQ(folderentries(root / "keep"), (std::vector<std::string>{"file.dat", running, "other.dat", otherstale}));
+}
+
+// A link planted where a writer puts its temporary file must not lead the
+// bytes out of the folder, nor turn the player's file into a link: the name
+// is drawn at random and the file is opened as a new one, never through a link.
+TEST_F(Files, ALinkPlantedAtTheTemporaryNameLeadsNowhere) {
+  struct Case {
+    const char* row;
+    bool create;
+  };
+  for (const Case& c : {Case{"a file replaced", false}, Case{"a file created", true}}) {
+    SCOPED_TRACE(c.row);
+    put("outside/secret.txt", "untouched");
+    std::filesystem::create_directories(root / "data/settings");
+    const auto target = root / "data/settings/pilotsettings.dat";
+    if (!c.create) put("data/settings/pilotsettings.dat", "1\r\n2\r\n");
+    // The name the writers used to take, and the next name drawn.
+    std::filesystem::path old = target, drawn = target;
+    old += ".vfwrite-" + std::to_string(::getpid());
+    drawn += ".vfwrite-" + std::to_string(::getpid()) + "-00000000000000ff";
+    for (const auto& link : {old, drawn}) std::filesystem::create_symlink(root / "outside/secret.txt", link);
+    files::settempnamehook([] { return std::string("00000000000000ff"); });
+    files::TextWriter w("data\\settings\\pilotsettings.dat");
+    w.writeline("4");
+    w.writeline("3");
+    if (c.create)
+      w.create();
+    else
+      w.commit();
+    files::settempnamehook(nullptr);
+    EXPECT_EQ(get("outside/secret.txt"), "untouched");
+    EXPECT_FALSE(std::filesystem::is_symlink(target));
+    EXPECT_EQ(get("data/settings/pilotsettings.dat"), "4\r\n3\r\n");
+    std::filesystem::remove_all(root / "data");
+    std::filesystem::remove_all(root / "outside");
+  }
+}
+
+// What a format allows bounds the reader: more lines, a longer line or more
+// bytes than it could hold are refused before any line is taken, from a file
+// and from memory alike.
+TEST_F(Files, AReaderRefusesWhatItsFormatCannotHold) {
+  constexpr files::TextLimits limits{3, 5};
+  struct Case {
+    const char* row;
+    std::string bytes;
+    int line;             // of the refusal; 0: the size, -1: taken
+  };
+  const Case cases[] = {
+      {"as many lines as allowed", "1\r\n22\r\n55555\r\n", -1},
+      {"a line too many", "1\n2\n3\n4", 4},
+      {"empty lines count", "\n\n\n\n", 4},
+      {"a line too long", "1\r\n666666\r\n", 2},
+      {"the CR is no character of the line", "55555\r\n", -1},
+      {"a lone CR inside is one", "5555\r5\n", 1},
+      {"more bytes than the lines could hold", std::string(22, '\n'), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    put("f.txt", c.bytes);
+    for (bool memory : {false, true}) {
+      try {
+        files::TextReader r = memory ? files::TextReader("f.txt", c.bytes, limits) : files::TextReader("f.txt", limits);
+        EXPECT_EQ(c.line, -1) << "taken";
+        while (!r.eof()) r.readline();
+      } catch (const FileError& e) {
+        EXPECT_EQ(e.file, "f.txt");
+        EXPECT_EQ(e.line, c.line) << e.what();
+      }
+    }
+  }
+}
+
+// Names on the disk are UTF-8; the game's single-byte names become UTF-8 as
+// they become paths, and come back as the game's text from a folder scan.
+TEST_F(Files, NamesOnTheDiskAreUtf8AndOlderSingleByteNamesStillOpen) {
+  std::filesystem::create_directories(root / "data/profiles");
+  files::TextWriter w("data\\profiles\\\x8eofie.dat");  // "Žofie" in the game's text
+  w.writeline("\x8eofie");
+  w.create();
+  EXPECT_EQ(folderentries(root / "data/profiles"), std::vector<std::string>{"\xc5\xbdofie.dat"});
+  EXPECT_TRUE(files::fileexists("data\\profiles\\\x9eOFIE.dat")) << "the accented letter in the other case";
+  // An older single-byte name opens and is replaced under its own name.
+  put("data/settings/\x8eofieprestige.dat", "5\r\n");
+  files::TextReader r("data\\settings\\\x8eofieprestige.dat");
+  EXPECT_EQ(r.readint(), 5);
+  files::TextWriter again("data\\settings\\\x8eofieprestige.dat");
+  again.writeint(6);
+  again.commit();
+  EXPECT_EQ(folderentries(root / "data/settings"), std::vector<std::string>{"\x8eofieprestige.dat"});
+  // A scan gives the game's text; a UTF-8 name it cannot hold is left out.
+  put("data/profiles/\xe6\x97\xa5.dat", "x");
+  put("data/profiles/\x8a" "arka.dat", "x");
+  std::vector<std::string> listed;
+  for (const files::DirEntry& e : files::dirscan("data\\profiles", "*.dat")) listed.push_back(e.name);
+  EXPECT_EQ(listed, (std::vector<std::string>{"\x8a" "arka.dat", "\x8eofie.dat"}));
 }

@@ -53,8 +53,9 @@ inline std::vector<std::string> folderentries(const std::filesystem::path& folde
 inline std::string asrunning(const std::filesystem::path& temp, pid_t killed) {
   std::string name = temp.filename().string();
   std::string pid = std::to_string(killed);
-  size_t at = name.rfind(pid);
+  size_t at = name.rfind(".vfwrite-" + pid);
   EXPECT_NE(at, std::string::npos) << "a temporary file names its writer";
+  if (at != std::string::npos) at += 9;
   if (at == std::string::npos) return name;
   name.replace(at, pid.size(), std::to_string(::getppid()));
   std::filesystem::copy_file(temp, temp.parent_path() / name);

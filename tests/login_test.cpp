@@ -2,6 +2,9 @@
 // profiles, both password forms, the creator accounts, and existing players'
 // files kept when the list misses their profile.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "platform/editbox.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
+#include "killedwrite.h"
 #include "programfixture.h"
 
 namespace fs = std::filesystem;
@@ -95,6 +99,21 @@ class Login : public ProgramFixture {
     return runner->form();
   }
 
+  // The four per-user files as a new player or a creator starts with them.
+  void expectfreshfiles(const std::string& user, int32_t prestige, int effectslevel) {
+    EXPECT_EQ(get("data/settings/" + user + "prestige.dat"), prestigelines(prestige));
+    EXPECT_EQ(get("data/settings/" + user + "prestigetemp.dat"), zerolines(4));
+    EXPECT_EQ(get("data/settings/" + user + "settings.dat"), "1\r\n" + std::to_string(effectslevel) + "\r\n");
+    EXPECT_EQ(get("data/settings/" + user + "stats.dat"), zerolines(13));
+  }
+
+  void emptyplayerfolders() {
+    for (const char* folder : {"data/profiles", "data/settings"}) {
+      fs::remove_all(root / folder);
+      fs::create_directories(root / folder);
+    }
+  }
+
   void expectnobody(const TForm1& f) {
     EXPECT_EQ(f.menustate, 2);
     EXPECT_EQ(f.playername, "");
@@ -126,10 +145,7 @@ TEST_F(Login, ANewUserGetsAProfileTheStartingFilesAndLastDt) {
   EXPECT_EQ(hash.find_first_not_of("-0123456789 "), 0u) << "line 2 must not read as a code line";
   EXPECT_TRUE(verifypassword(hash, "secret")) << "the box keeps lower case only";
   EXPECT_FALSE(verifypassword(hash, "Secret"));
-  EXPECT_EQ(get("data/settings/Zedprestige.dat"), prestigelines(12000));
-  EXPECT_EQ(get("data/settings/Zedprestigetemp.dat"), zerolines(4));
-  EXPECT_EQ(get("data/settings/Zedsettings.dat"), "1\r\n2\r\n");
-  EXPECT_EQ(get("data/settings/Zedstats.dat"), zerolines(13));
+  expectfreshfiles("Zed", 12000, 2);
   EXPECT_EQ(get("data/profiles/last.dt"), "Zed\r\n");
   EXPECT_EQ(f.prestige, 12000);
   EXPECT_EQ(f.rankprestige, 12000);
@@ -138,15 +154,153 @@ TEST_F(Login, ANewUserGetsAProfileTheStartingFilesAndLastDt) {
   EXPECT_EQ(f.ImageListLogin.count(), 0);
 }
 
-TEST_F(Login, ANewProfileWhoseFilesCannotBeWrittenIsRemoved) {
+TEST_F(Login, ANewProfileWhoseFilesCannotBeWrittenLeavesNothingBehind) {
   fs::create_directories(root / "data/settings/Zedstats.dat");  // a folder where the file goes
   testing::internal::CaptureStderr();
   TForm1& f = login("Zed", "pw");
   EXPECT_NE(testing::internal::GetCapturedStderr(), "");
   expectnobody(f);
-  EXPECT_FALSE(fs::exists(root / "data/profiles/Zed.dat"));
-  EXPECT_FALSE(fs::exists(root / "data/profiles/last.dt"));
+  EXPECT_TRUE(fs::is_empty(root / "data/profiles"));
+  EXPECT_EQ(folderentries(root / "data/settings"), std::vector<std::string>{"Zedstats.dat"});
   EXPECT_EQ(f.ImageListLogin.count(), 4);
+}
+
+// A full disk, as a file-size limit that the statistics file is the first
+// to pass: the files written before it go again.
+TEST_F(Login, ANewProfileRefusedByAFullDiskLeavesNothingBehind) {
+  KeyScript keys = KeyScript::parse("1 KEY SPACE\n2 CLICK 345 340\n3 TYPE Zed\n4 CLICK 345 420\n5 TYPE pw\n6 KEY RETURN\n");
+  start();
+  PasswordEdit.Text.clear();
+  UserEdit.Text.clear();
+  playto(keys, 5);
+  struct rlimit saved;
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit full = saved;
+  full.rlim_cur = 32;  // prestige.dat takes 20 bytes, stats.dat 39
+  ::setrlimit(RLIMIT_FSIZE, &full);
+  playto(keys, 6);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, SIG_DFL);
+  expectnobody(runner->form());
+  EXPECT_TRUE(fs::is_empty(root / "data/profiles"));
+  EXPECT_TRUE(fs::is_empty(root / "data/settings"));
+}
+
+// A kill stops the path where it is: nothing after the write runs, and no
+// handler of the game sees it.
+struct Killed {};
+
+TEST_F(Login, AKillBetweenAnyTwoWritesOfANewProfileLeavesALoginThatWorks) {
+  int kill = 1;
+  for (;; ++kill) {
+    SCOPED_TRACE("killed after write " + std::to_string(kill));
+    int writes = 0;
+    files::setwrittenhook([&](const fs::path&) {
+      if (++writes == kill) throw Killed{};
+    });
+    bool killed = false;
+    try {
+      login("Zed", "pw");
+    } catch (const Killed&) {
+      killed = true;
+    }
+    files::setwrittenhook(nullptr);
+    if (!killed) break;  // the path ran whole: every write had its kill
+    // The next start remembers the name when last.dt was written.
+    TForm1& f = login(fs::exists(root / "data/profiles/last.dt") ? "" : "Zed", "pw");
+    EXPECT_EQ(f.menustate, 3);
+    EXPECT_EQ(f.playername, "Zed");
+    EXPECT_EQ(f.prestige, 12000);
+    expectfreshfiles("Zed", 12000, 2);
+    files::TextReader profile("data\\profiles\\Zed.dat");
+    EXPECT_EQ(profile.readline(), "Zed");
+    EXPECT_TRUE(verifypassword(profile.readline(), "pw"));
+    emptyplayerfolders();
+  }
+  EXPECT_GT(kill, 1) << "no write was killed";
+}
+
+// Profiles that a killed creation of an older version, or a lost disk, left
+// without some of their files: the right password gives them a new player's
+// files for those, and keeps the others.
+TEST_F(Login, AProfileMissingPlayerFilesGetsANewPlayersOnesAtTheRightPassword) {
+  struct Case {
+    const char* row;
+    std::vector<const char*> missing;
+    int32_t prestige;
+  };
+  for (const Case& c : {Case{"all four", {"prestige", "prestigetemp", "settings", "stats"}, 12000},
+                        Case{"the statistics", {"stats"}, 30000}}) {
+    SCOPED_TRACE(c.row);
+    player("Ann", formacodes("x"));
+    for (const char* file : c.missing) fs::remove(root / ("data/settings/Ann" + std::string(file) + ".dat"));
+    const auto before = snapshot(root / "data/settings");
+    expectnobody(login("Ann", "y"));
+    EXPECT_EQ(snapshot(root / "data/settings"), before) << "a wrong password writes nothing";
+    TForm1& f = login("Ann", "x");
+    EXPECT_EQ(f.menustate, 3);
+    EXPECT_EQ(f.prestige, c.prestige);
+    EXPECT_EQ(get("data/settings/Annstats.dat"), zerolines(13));
+    EXPECT_EQ(snapshot(root / "data/settings").size(), 4u);
+    emptyplayerfolders();
+  }
+}
+
+// last.dt only remembers the last user: a disk that refuses it is reported
+// and keeps nobody out.
+TEST_F(Login, ALastUserFileThatCannotBeWrittenKeepsNobodyOut) {
+  fs::create_directories(root / "data/profiles/last.dt");  // a folder where the file goes
+  player("Ann", formacodes("x"));
+  for (const char* user : {"Ann", "Zed"}) {
+    SCOPED_TRACE(user);
+    testing::internal::CaptureStderr();
+    TForm1& f = login(user, "x");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("last.dt"), std::string::npos);
+    EXPECT_EQ(f.menustate, 3);
+    EXPECT_EQ(f.playername, user);
+  }
+  EXPECT_TRUE(fs::exists(root / "data/profiles/Zed.dat"));
+}
+
+// Names on the disk are UTF-8, whatever the game's single-byte text holds;
+// a profile of an older version, named in single bytes, still logs in.
+TEST_F(Login, AUserNameOutsideAsciiMakesUtf8FileNames) {
+  TForm1& made = login("Žofie", "pw");
+  EXPECT_EQ(made.playername, "\x8eofie");
+  EXPECT_EQ(folderentries(root / "data/profiles"), (std::vector<std::string>{"last.dt", "Žofie.dat"}));
+  EXPECT_EQ(folderentries(root / "data/settings"),
+            (std::vector<std::string>{"Žofieprestige.dat", "Žofieprestigetemp.dat", "Žofiesettings.dat",
+                                      "Žofiestats.dat"}));
+  TForm1& again = login("", "pw");  // the box holds the last user
+  EXPECT_EQ(again.menustate, 3);
+  EXPECT_EQ(again.playername, "\x8eofie");
+  emptyplayerfolders();
+  player("\x8a" "arka", formacodes("x"), 40000);
+  TForm1& old = login("Šarka", "x");
+  EXPECT_EQ(old.playername, "\x8a" "arka");
+  EXPECT_EQ(old.rankprestige, 40000);
+}
+
+// A name from a folder scan becomes a path only when it is a plain file name.
+TEST_F(Login, AProfileNameThatWouldLeadOutOfItsFolderIsNeverListed) {
+  put("data/profiles/..\\settings\\x.dat", "x");
+  put("data/profiles/ann.dat", "ann\r\n\r\n");
+  TForm1& f = start().form();
+  ASSERT_EQ(f.profilycount, 1);
+  EXPECT_EQ(f.profily[1], "ann.dat");
+}
+
+// A last user that is no plain file name, or a last.dt larger than its
+// format, only forgets the last user.
+TEST_F(Login, ALastUserFileThatIsNoPlainNameOrTooLargeLeavesTheBoxEmpty) {
+  for (const std::string& bytes : {std::string("..\\x\r\n1\r\n"), std::string("a/b\r\n"), std::string(100, '\n')}) {
+    put("data/profiles/last.dt", bytes);
+    testing::internal::CaptureStderr();
+    start();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(UserEdit.Text, "");
+  }
 }
 
 struct PasswordCase {
@@ -218,10 +372,7 @@ TEST_F(Login, ACreatorGetsFreshFilesAndNoProfile) {
   EXPECT_EQ(f.creatorloggedin, 1);
   EXPECT_EQ(f.playername, "Boss");
   EXPECT_EQ(f.rankprestige, 8000000);
-  EXPECT_EQ(get("data/settings/Bossprestige.dat"), prestigelines(8000000));
-  EXPECT_EQ(get("data/settings/Bossprestigetemp.dat"), zerolines(4));
-  EXPECT_EQ(get("data/settings/Bosssettings.dat"), "1\r\n1\r\n");
-  EXPECT_EQ(get("data/settings/Bossstats.dat"), zerolines(13));
+  expectfreshfiles("Boss", 8000000, 1);
   EXPECT_TRUE(fs::is_empty(root / "data/profiles"));
 }
 
@@ -243,12 +394,14 @@ TEST_F(Login, ACreatorNameWithAWrongPasswordDoesNothing) {
 
 // Profiles the list misses: a name over 16 characters, a full list, a file
 // over 50000 bytes. Their player is still asked for the password, and a
-// wrong one leaves every file as it was.
+// wrong one leaves every file as it was. A name line longer than a profile
+// holds is refused as the file is read, and overwrites nothing either.
 struct Unlisted {
   const char* name;
   std::string user;
   int others;        // profiles listed before it
   size_t namebytes;  // line 1 padded to this size
+  bool readable = true;
 };
 std::ostream& operator<<(std::ostream& os, const Unlisted& c) { return os << c.name; }
 
@@ -265,18 +418,26 @@ TEST_P(UnlistedProfile, IsNeverOverwritten) {
   expectnobody(wrong);
   EXPECT_EQ(snapshot(root / "data/settings"), settings);
   EXPECT_EQ(snapshot(root / "data/profiles"), profiles);
+  testing::internal::CaptureStderr();
   TForm1& right = login(c.user, "x");
-  EXPECT_EQ(right.menustate, 3);
-  EXPECT_EQ(right.playername, c.user);
-  EXPECT_EQ(right.rankprestige, 30000);
+  const std::string reported = testing::internal::GetCapturedStderr();
+  if (c.readable) {
+    EXPECT_EQ(right.menustate, 3);
+    EXPECT_EQ(right.playername, c.user);
+    EXPECT_EQ(right.rankprestige, 30000);
+  } else {
+    expectnobody(right);
+    EXPECT_NE(reported.find("data/profiles/" + c.user + ".dat"), std::string::npos) << reported;
+  }
   EXPECT_EQ(snapshot(root / "data/settings"), settings);
+  EXPECT_EQ(snapshot(root / "data/profiles").count(c.user + ".dat"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnlistedProfile,
                          ::testing::Values(Unlisted{"LongName", "Seventeen_letters", 0, 0},
                                            Unlisted{"TwentyLetterName", "Twenty_letters_exact", 0, 0},
                                            Unlisted{"FullList", "zed", folderlistmax, 0},
-                                           Unlisted{"LargeFile", "zed", 0, 50001}),
+                                           Unlisted{"LargeFile", "zed", 0, 50001, false}),
                          [](const auto& info) { return info.param.name; });
 
 // What a request shows: at each pause, the status rows so far, in their

@@ -123,6 +123,46 @@ TEST_F(Sounds, AChunkLongerThanItsFileIsRefusedBeforeLoading) {
   EXPECT_EQ(soundadd("Beep", "ok.wav", false, 0), 0);
 }
 
+// The mixer converts a sound to its own rate as it loads it: a small file of
+// a very low rate, or a very long one, is refused before that, with a device
+// or without.
+TEST_F(Sounds, SoundsOutsideSaneRatesAndLengthsAreRefusedBeforeConversion) {
+  struct Case {
+    const char* row;
+    std::string bytes;
+    const char* reason;  // empty: taken
+  };
+  const Case cases[] = {
+      {"PCM at 1 Hz", wavof(1, 1, 1, 16, 20000), "rate of 1 Hz"},
+      {"IMA ADPCM at 1 Hz", wavof(0x11, 1, 1, 4, 4096), "rate of 1 Hz"},
+      {"just below the lowest rate", wavof(1, 1, 7999, 16, 2000), "rate of 7999 Hz"},
+      {"above the highest rate", wavof(1, 2, 192001, 16, 4000), "rate of 192001 Hz"},
+      {"no channel", wavof(1, 0, 22050, 16, 2000), "0 channels"},
+      {"nine channels", wavof(1, 9, 22050, 16, 18 * 100), "9 channels"},
+      {"a minute and a frame", wavof(1, 1, 8000, 8, 8000 * 60 + 1), "longer than 60 seconds"},
+      {"ADPCM's four bits count", wavof(0x11, 1, 8000, 4, 4000 * 60 + 256), "longer than 60 seconds"},
+      {"no format chunk", std::string("RIFF\x04\0\0\0WAVE", 12), "no sound format"},
+      {"a minute exactly", wavof(1, 1, 8000, 8, 8000 * 60), ""},
+      {"the lowest rate", wavof(1, 1, 8000, 16, 200), ""},
+      {"the highest rate", wavof(1, 2, 192000, 16, 4000), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    put("s.wav", c.bytes);
+    if (!*c.reason) {
+      EXPECT_NO_THROW(soundadd("Beep", "s.wav", false, 0));
+      continue;
+    }
+    try {
+      soundadd("Beep", "s.wav", false, 0);
+      ADD_FAILURE() << "taken";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.file, "s.wav");
+      EXPECT_NE(e.reason.find(c.reason), std::string::npos) << e.reason;
+    }
+  }
+}
+
 TEST_F(Sounds, WithoutADeviceTheCopiesAreTimedSilently) {
   soundclose();
   const char* saved = std::getenv("SDL_AUDIODRIVER");

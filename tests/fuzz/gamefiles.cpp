@@ -2,6 +2,7 @@
 // panel layout.
 #include <string>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "battle/lod.h"
 #include "battle/shipfile.h"
@@ -17,11 +18,11 @@ void ship(std::string_view bytes) {
   const std::string name = "\\data\\game\\Fuzz.dat";
   fuzz::steps({[&] {
                  Tlod s(0, 255, 0, 0);
-                 files::TextReader f(name, bytes);
+                 files::TextReader f(name, bytes, fileformat::shipfile);
                  form().nactilod(s, f);
                },
                [&] {
-                 files::TextReader f(name, bytes);
+                 files::TextReader f(name, bytes, fileformat::shipfile);
                  typeprice(1, f);
                }});
 }
@@ -34,12 +35,12 @@ void fighter(std::string_view bytes) {
 }
 
 void battleheader(std::string_view bytes) {
-  files::TextReader f("\\data\\scenarios\\fuzz.dat", bytes);
+  files::TextReader f("\\data\\scenarios\\fuzz.dat", bytes, fileformat::battlefile);
   readbattleheader(f);
 }
 
 void panel(std::string_view bytes) {
-  files::TextReader f("\\data\\game\\interface\\panel.txt", bytes);
+  files::TextReader f("\\data\\game\\interface\\panel.txt", bytes, fileformat::panellayout);
   form().readpanellayout(f);
 }
 

@@ -1,6 +1,7 @@
 // The player's files: profiles, last.dt and the files of data\settings\.
 #include <string>
 
+#include "app/fileformats.h"
 #include "app/form.h"
 #include "frontend/playerfiles.h"
 #include "frontend/profiles.h"
@@ -15,18 +16,21 @@ using fuzz::form;
 // form B hash costs what its own parameters ask, so only hashes the game
 // refuses unverified are checked here: those the guard must stop cheaply.
 void profile(std::string_view bytes) {
-  files::TextReader f("\\data\\profiles\\fuzz.dat", bytes);
+  files::TextReader f("\\data\\profiles\\fuzz.dat", bytes, fileformat::profile);
   ProfilePassword p = readprofile(f);
   if (!p.hashed || !passwordhashallowed(p.hash)) p.matches("pilot");
 }
 
 // The form's reader of one file; the overload that takes a reader.
-void readwith(void (TForm1::*read)(files::TextReader&), const std::string& file, std::string_view bytes) {
-  files::TextReader f(file, bytes);
+void readwith(void (TForm1::*read)(files::TextReader&), const std::string& file, std::string_view bytes,
+              const files::TextLimits& limits = fileformat::playerfile) {
+  files::TextReader f(file, bytes, limits);
   (form().*read)(f);
 }
 
-void lastdt(std::string_view bytes) { readwith(&TForm1::readlastuser, "\\data\\profiles\\last.dt", bytes); }
+void lastdt(std::string_view bytes) {
+  readwith(&TForm1::readlastuser, "\\data\\profiles\\last.dt", bytes, fileformat::lastuser);
+}
 void settings(std::string_view bytes) {
   readwith(&TForm1::readsettings, "\\data\\settings\\fuzz\\settings.dat", bytes);
 }
