@@ -74,6 +74,15 @@ std::vector<int> fleet(const std::string& list, const std::string& what) {
 
 // A name from the command line as a message may show it: control characters
 // would reach the terminal.
+// A name typed at a terminal is UTF-8; the game's names are single-byte.
+std::string gametext(const std::string& arg, const char* option) {
+  if (!isutf8(arg)) return arg;
+  std::string text = utf8tocp1250(arg);
+  if (cp1250toutf8(text) != arg)
+    throw UsageError(std::string(option) + ": \"" + arg + "\" holds a letter the game's names cannot");
+  return text;
+}
+
 std::string shown(const std::string& name) {
   std::string out = name;
   for (char& c : out)
@@ -106,7 +115,7 @@ const Option options[] = {
      false, [](Settings& s, const std::string& v) {
        // An empty name would read as no battle file at all.
        if (v.empty()) throw UsageError("--battle: \"\" is not a plain file name");
-       s.run.battle = v;
+       s.run.battle = gametext(v, "--battle");
      }},
     {"--seed", "N", "seed of the random generator, 0..4294967295 (default 1)", false,
      [](Settings& s, const std::string& v) {
@@ -126,7 +135,7 @@ const Option options[] = {
      "while paused) records it there and ends the run",
      false, [](Settings& s, const std::string& v) {
        if (!files::isplainname(v)) throw UsageError("--user: \"" + shown(v) + "\" is not a plain file name");
-       s.run.user = v;
+       s.run.user = gametext(v, "--user");
      }},
     {"--ticks", "N", "ticks to run, 1..1000000 (default 1)", true,
      [](Settings& s, const std::string& v) { s.ticks = static_cast<int>(number(v, "--ticks", 1, maxticks)); }},
@@ -270,18 +279,6 @@ Settings parse(int argc, char** argv) {
     if (b.first > s.ticks) throw UsageError("--bmp: tick " + std::to_string(b.first) + " is past " + lasttick);
   if (!s.printall && s.printat.empty()) s.printat.push_back(s.ticks);
   return s;
-}
-
-bool isutf8(const std::string& text) {
-  for (size_t i = 0; i < text.size();) {
-    unsigned char c = text[i];
-    size_t n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 4;
-    if (n == 4 || i + n >= text.size()) return false;
-    for (size_t k = 1; k <= n; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
-    i += n + 1;
-  }
-  return true;
 }
 
 // Messages carry the user's paths (UTF-8) or the game's own single-byte text.

@@ -302,9 +302,10 @@ FileError::FileError(std::string f, int l, std::string r)
           r),
       file(std::move(f)), line(l), reason(std::move(r)) {}
 
-// Messages hold the game's single-byte text, such as a user name.
+// Messages hold the game's single-byte text, such as a user name, or a
+// path the user gave in UTF-8.
 void reporterror(const std::exception& e) {
-  const std::string shown = cp1250toutf8(e.what());
+  const std::string shown = isutf8(e.what()) ? e.what() : cp1250toutf8(e.what());
   std::cerr << "error: " << shown << "\n";
   if (!app::headless() && app::window()) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", shown.c_str(), app::window());

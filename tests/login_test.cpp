@@ -282,6 +282,31 @@ TEST_F(Login, AUserNameOutsideAsciiMakesUtf8FileNames) {
   EXPECT_EQ(old.rankprestige, 40000);
 }
 
+// Links planted where the writers of a new profile used to put their
+// temporary files: the profile and the player's files stay files of their
+// own, and nothing outside is written.
+TEST_F(Login, LinksPlantedAtTheWritersTemporaryNamesLeadNowhere) {
+  put("outside.txt", "untouched");
+  KeyScript keys = KeyScript::parse("1 KEY SPACE\n2 CLICK 345 340\n3 TYPE Zed\n4 CLICK 345 420\n5 TYPE pw\n6 KEY RETURN\n");
+  start();  // the start removes what it takes for killed writes' leftovers
+  PasswordEdit.Text.clear();
+  UserEdit.Text.clear();
+  playto(keys, 5);
+  const std::string pid = std::to_string(::getpid());
+  for (const char* file : {"profiles/Zed.dat", "settings/Zedprestige.dat", "settings/Zedprestigetemp.dat",
+                           "settings/Zedsettings.dat", "settings/Zedstats.dat", "profiles/last.dt"})
+    fs::create_symlink(root / "outside.txt", root / "data" / (std::string(file) + ".vfwrite-" + pid));
+  fs::create_symlink(root / "outside.txt", root / "data/settings" / ("Zedprestige.dat.vfwrite-" + pid + "-0f"));
+  files::settempnamehook([] { return std::string("0f"); });
+  playto(keys, 6);
+  files::settempnamehook(nullptr);
+  EXPECT_EQ(runner->form().menustate, 3);
+  EXPECT_EQ(get("outside.txt"), "untouched");
+  for (const char* file : {"profiles/Zed.dat", "settings/Zedprestige.dat", "settings/Zedsettings.dat"})
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root / "data" / file))) << file;
+  expectfreshfiles("Zed", 12000, 2);
+}
+
 // A name from a folder scan becomes a path only when it is a plain file name.
 TEST_F(Login, AProfileNameThatWouldLeadOutOfItsFolderIsNeverListed) {
   put("data/profiles/..\\settings\\x.dat", "x");

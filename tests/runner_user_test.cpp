@@ -45,12 +45,20 @@ TEST_F(RunnerUser, RefusesWhatCannotBeThatPlayer) {
       {{"--user", "ann", "--sound", "2"}, 2, "not with --sound or --effects"},
       {{"--user", "../ann"}, 2, "is not a plain file name"},
       {{"--user", "bob"}, 1, "bobprestige.dat"},
+      {{"--user", "日本"}, 2, "a letter the game's names cannot"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), c.status) << c.args[1];
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
     EXPECT_EQ(out, "");
   }
+}
+
+// A name typed at a terminal is UTF-8, and so are the names on the disk.
+TEST_F(RunnerUser, ANameOutsideAsciiFindsThatPlayersFiles) {
+  put("data/settings/Žofieprestige.dat", "9000\r\n" + std::to_string(checkvalue(9000)) + "\r\n0\r\n0\r\n");
+  put("data/settings/Žofiesettings.dat", "0\r\n0\r\n");
+  EXPECT_EQ(run({"--user", "Žofie"}), 0) << err;  // a player without files fails with 1
 }
 
 TEST_F(RunnerUser, QOnTheQuoteScreenEndsTheRunWithThePageItLeft) {
