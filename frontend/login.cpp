@@ -82,7 +82,7 @@ std::string findprofile(const std::string& user, const std::string* list, int32_
     if (cp1250upper(list[i]) == wanted) return list[i];
   std::string path = profilefile(user);
   if (!files::fileexists(path)) return "";
-  return files::resolve(path).filename().string();
+  return files::gamename(files::resolve(path));
 }
 
 }  // namespace

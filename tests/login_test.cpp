@@ -15,6 +15,7 @@
 
 #include "frontend/profiles.h"
 #include "platform/app.h"
+#include "platform/cp1250.h"
 #include "platform/editbox.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
@@ -266,16 +267,21 @@ TEST_F(Login, ALastUserFileThatCannotBeWrittenKeepsNobodyOut) {
 // Names on the disk are UTF-8, whatever the game's single-byte text holds;
 // a profile of an older version, named in single bytes, still logs in.
 TEST_F(Login, AUserNameOutsideAsciiMakesUtf8FileNames) {
-  TForm1& made = login("Žofie", "pw");
-  EXPECT_EQ(made.playername, "\x8eofie");
-  EXPECT_EQ(folderentries(root / "data/profiles"), (std::vector<std::string>{"last.dt", "Žofie.dat"}));
-  EXPECT_EQ(folderentries(root / "data/settings"),
-            (std::vector<std::string>{"Žofieprestige.dat", "Žofieprestigetemp.dat", "Žofiesettings.dat",
-                                      "Žofiestats.dat"}));
-  TForm1& again = login("", "pw");  // the box holds the last user
-  EXPECT_EQ(again.menustate, 3);
-  EXPECT_EQ(again.playername, "\x8eofie");
-  emptyplayerfolders();
+  // Listed, and too long for the list: found by its file.
+  for (const std::string name : {"Žofie", "Žofie_Novakova_XY"}) {
+    SCOPED_TRACE(name);
+    TForm1& made = login(name, "pw");
+    EXPECT_EQ(made.playername, utf8tocp1250(name));
+    EXPECT_EQ(folderentries(root / "data/profiles"), (std::vector<std::string>{"last.dt", name + ".dat"}));
+    EXPECT_EQ(folderentries(root / "data/settings"),
+              (std::vector<std::string>{name + "prestige.dat", name + "prestigetemp.dat", name + "settings.dat",
+                                        name + "stats.dat"}));
+    TForm1& again = login("", "pw");  // the box holds the last user
+    EXPECT_EQ(again.menustate, 3);
+    EXPECT_EQ(again.playername, utf8tocp1250(name));
+    EXPECT_EQ(folderentries(root / "data/settings").size(), 4u);
+    emptyplayerfolders();
+  }
   player("\x8a" "arka", formacodes("x"), 40000);
   TForm1& old = login("Šarka", "x");
   EXPECT_EQ(old.playername, "\x8a" "arka");
