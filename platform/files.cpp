@@ -167,8 +167,10 @@ FileError toolarge(const std::string& name, uint64_t maxbytes) {
 }  // namespace
 
 std::string readfile(const std::string& relative, uint64_t maxbytes) {
-  std::ifstream in(resolve(relative), std::ios::binary | std::ios::ate);
-  if (!in) throw FileError(relative, 0, "cannot open the file");
+  const fs::path path = resolve(relative);
+  std::error_code ec;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in || fs::is_directory(path, ec)) throw FileError(relative, 0, "cannot open the file");
   const std::streamoff size = in.tellg();
   if (size < 0) throw FileError(relative, 0, "cannot read the file");
   if (static_cast<uint64_t>(size) > maxbytes) throw toolarge(relative, maxbytes);
@@ -190,33 +192,32 @@ TextReader::TextReader(const std::string& name, std::string_view bytes, const Te
 }
 
 // Lines end at LF, a CR before it dropped; a last line without one counts.
+// The length of the line at `at`; `next` becomes where the next one begins.
+size_t TextReader::line(size_t at, size_t& next) const {
+  size_t end = bytes_.find('\n', at);
+  if (end == std::string::npos) end = bytes_.size();
+  next = end + 1;
+  return end - at - (end > at && bytes_[end - 1] == '\r');
+}
+
 void TextReader::check(const TextLimits& limits) const {
-  uint64_t line = 0;
-  for (size_t at = 0; at < bytes_.size(); ++line) {
-    if (line == limits.lines)
-      throw FileError(name_, static_cast<int>(line) + 1,
+  uint64_t n = 0;
+  for (size_t at = 0; at < bytes_.size(); ++n) {
+    if (n == limits.lines)
+      throw FileError(name_, static_cast<int>(n) + 1,
                       "more lines than a file of its kind holds (" + std::to_string(limits.lines) + ")");
-    size_t end = bytes_.find('\n', at);
-    if (end == std::string::npos) end = bytes_.size();
-    size_t length = end - at - (end > at && bytes_[end - 1] == '\r');
-    if (length > limits.linelength)
-      throw FileError(name_, static_cast<int>(line) + 1,
+    if (line(at, at) > limits.linelength)
+      throw FileError(name_, static_cast<int>(n) + 1,
                       "a longer line than a file of its kind holds (" + std::to_string(limits.linelength) +
                           " characters)");
-    at = end + 1;
   }
 }
 
 std::string TextReader::readline() {
   ++pos_;
   if (at_ >= bytes_.size()) return std::string();
-  size_t end = bytes_.find('\n', at_);
-  if (end == std::string::npos) end = bytes_.size();
-  size_t length = end - at_;
-  if (length > 0 && bytes_[end - 1] == '\r') --length;
-  std::string line = bytes_.substr(at_, length);
-  at_ = end + 1;
-  return line;
+  const size_t from = at_;
+  return bytes_.substr(from, line(from, at_));
 }
 
 int TextReader::readint() {

@@ -81,6 +81,7 @@ class TextReader {
   const std::string& filename() const { return name_; }
 
  private:
+  size_t line(size_t at, size_t& next) const;
   void check(const TextLimits& limits) const;
   std::string name_;
   std::string bytes_;  // lines are cut from them as they are read

@@ -107,8 +107,16 @@ TEST(FileErrors, MessagesShowPathsAsWrittenOnLinux) {
   }
 }
 
-TEST_F(Files, AMissingFileIsAFileError) {
-  EXPECT_THROW(files::TextReader("nothing/here.txt"), FileError);
+TEST_F(Files, AMissingFileOrAFolderIsAFileError) {
+  std::filesystem::create_directories(root / "afolder");
+  for (const char* path : {"nothing/here.txt", "afolder"}) {
+    try {
+      files::TextReader r(path);
+      ADD_FAILURE() << path << " read";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.reason, "cannot open the file") << path;
+    }
+  }
 }
 
 TEST_F(Files, PathsResolveWithoutRegardToCaseOrSeparator) {
