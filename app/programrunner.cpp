@@ -74,6 +74,8 @@ ProgramRunner::ProgramRunner(const ProgramOptions& o) {
 }
 
 ProgramRunner::~ProgramRunner() {
+  // The quit that ended this run is not the next run's.
+  app::resetquit();
   input::setkeysource(nullptr);
   app::setmousehandlers({});
   app::setvirtualclock(false);

@@ -196,6 +196,8 @@ BattleRunner::BattleRunner(const RunnerOptions& o) {
     throw std::runtime_error(files::shownpath(battlefile(fleets.nazevbitvy)) + ": fleet refused: " + problem);
   if (!problem.empty()) throw std::runtime_error("fleet refused: " + problem);
 
+  // A new run of the program: a quit that ended an earlier one is no part of it.
+  app::resetquit();
   app::setinstantsleep(!o.live);
   form_ = new TForm1;
   Form1 = form_;
@@ -212,6 +214,7 @@ BattleRunner::BattleRunner(const RunnerOptions& o) {
     form_->freemenupictures();
     form_->startbattle();
   } catch (...) {
+    app::setinstantsleep(false);
     freeships(*form_);
     delete form_;
     Form1 = nullptr;
@@ -220,7 +223,9 @@ BattleRunner::BattleRunner(const RunnerOptions& o) {
 }
 
 BattleRunner::~BattleRunner() {
+  app::resetquit();  // the quit that ended this run is not the next run's
   input::setkeysource(nullptr);
+  app::setinstantsleep(false);
   freeships(*form_);
   delete form_;
   Form1 = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -440,10 +441,8 @@ int runnermain(int argc, char** argv, std::istream& in, bool terminal, std::ostr
   }
   if (!s.data.empty()) files::setprogramfolder(s.data);
   if (s.listtypes) return listtypes(out, err);
-  if (!s.run.live) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
+  std::optional<app::DummyDrivers> drivers;
+  if (!s.run.live) drivers.emplace();
   if (!app::init("Voidfront battle runner")) return 1;
   int status = 0;
   try {

@@ -8,6 +8,7 @@
 
 #include "platform/app.h"
 #include "platform/input.h"
+#include "sdlsession.h"
 
 TEST(Input, AScriptedSourceFeedsStatesAndDirectKeys) {
   std::set<int> held = {vk::numpad(8), vk::SPACE, vk::letter('P')};
@@ -61,8 +62,8 @@ void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 // Real SDL events under the dummy driver, as the keyboard would queue them.
 class Taps : public ::testing::TestWithParam<TapCase> {
  protected:
-  void SetUp() override { ASSERT_TRUE(app::init("input")); }
-  void TearDown() override { app::shutdown(); }
+  SdlSession sdl{"input"};
+  void SetUp() override { ASSERT_TRUE(sdl.started()); }
   bool down(const TapCase& c) {
     return input::keydown(c.key) && (c.state < 0 || input::inputstate(c.state));
   }

@@ -119,6 +119,8 @@ TEST_F(ProgramRun, ASessionReachesABattleAndComesBackToTheMenu) {
   playto(keys, 100);
   EXPECT_TRUE(runner->ended());
   EXPECT_EQ(runner->tick(), 6);  // EXIT at 5, the credits at 6 end the program
+  runner.reset();
+  EXPECT_FALSE(app::terminated());  // the end of this run is not the next one's
 }
 
 class ProgramCli : public ProgramFixture {

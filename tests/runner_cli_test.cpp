@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
 #include "app/runner.h"
 #include "frontend/profiles.h"
 #include "battlefixture.h"
+#include "platform/app.h"
 #include "runnermain.h"
 #include "platform/sound.h"
 #include "testfolder.h"
@@ -132,6 +134,17 @@ TEST_F(RunnerCliRun, TheWholeSeedRangeRunsAndWritesItsFiles) {
   EXPECT_EQ(get("shot.bmp").substr(0, 2), "BM");
   // The files and nothing else: no temporaries left beside them.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 2);
+}
+
+// Run inside a test's process, the headless run's dummy drivers would
+// otherwise choose the drivers of every later test.
+TEST_F(RunnerCliRun, AHeadlessRunPutsBackTheDriversItFound) {
+  app::DummyDrivers suites;  // and this test puts back the suite's
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(run(with({"--data", VOIDFRONT_BUILD_DIR})), 0) << err;
+  EXPECT_STREQ(std::getenv("SDL_VIDEODRIVER"), "offscreen");
+  EXPECT_EQ(std::getenv("SDL_AUDIODRIVER"), nullptr);
 }
 
 TEST_F(RunnerCliRun, ListsEveryTypeWithItsClassNameInUtf8) {
