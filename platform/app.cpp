@@ -242,6 +242,13 @@ void dispatchevent(const SDL_Event& e) {
   }
 }
 
+void discardinput() {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) SDL_FlushEvent(type);
+}
+
 void run(const std::vector<TDXTimer*>& timers) {
   while (!st().quit) {
     SDL_Event e;

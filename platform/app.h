@@ -110,6 +110,11 @@ struct MouseHandlers {
 };
 void setmousehandlers(MouseHandlers handlers);
 
+// Drops the clicks, wheel turns, keys and text still waiting to be handled
+// (moves are kept: they give the mouse's position). The keys' held and
+// pressed states the input polls read are not changed.
+void discardinput();
+
 // Hooks of other platform parts: events (text boxes) and presenting.
 void addeventhook(std::function<bool(const SDL_Event&)> hook);
 void dispatchevent(const SDL_Event& e);

@@ -424,6 +424,17 @@ INSTANTIATE_TEST_SUITE_P(Edges, LoginButton,
                                            Click{"RightButton", "CLICK 716 548 RIGHT", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The splash reads no mouse: a click on it is not a click on the login button
+// that stands there when the login appears (in the same tick).
+TEST_F(Login, AClickOnTheSplashIsNotTheLoginsClick) {
+  player("Ann", "\r\n");  // the empty password: the click alone would let her in
+  put("data/profiles/last.dt", "Ann\r\n0\r\n");
+  start();
+  playto(KeyScript::parse("1 CLICK 716 548\n"), 1);
+  expectnobody(runner->form());
+  EXPECT_EQ(runner->form().mouseleft, 0);
+}
+
 TEST_F(Login, EveryKeyInTheBoxesBeeps) {
   start();
   const int beep = soundfind("beep");
