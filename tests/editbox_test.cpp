@@ -40,6 +40,10 @@ TEST_F(EditBoxes, AClickOnAVisibleBoxGivesItTheFocus) {
   Edit1.Visible = true;
   EXPECT_TRUE(click(990, 750));
   EXPECT_EQ(editfocused(), &Edit1);
+  // Hidden with the focus (the battle began), it lets keys and text be the game's.
+  Edit1.Visible = false;
+  EXPECT_FALSE(press(SDL_SCANCODE_SPACE));
+  EXPECT_FALSE(type("x"));
 }
 
 TEST_F(EditBoxes, TypingKeepsWhatWindows1250CanHold) {
