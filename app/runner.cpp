@@ -26,14 +26,15 @@ std::string upper(std::string word) {
   return word;
 }
 
+const std::pair<const char*, InputEvent::Kind> verbs[] = {{"KEY", InputEvent::press},
+                                                          {"TYPE", InputEvent::typed},
+                                                          {"MOVE", InputEvent::move},
+                                                          {"CLICK", InputEvent::click},
+                                                          {"WHEEL", InputEvent::wheel}};
+
 // An event line of the key script: false when the word is no event's.
 bool parseevent(KeyScript& script, const std::string& word, std::istringstream& words, int from, int to,
                 int number) {
-  static const std::pair<const char*, InputEvent::Kind> verbs[] = {{"KEY", InputEvent::press},
-                                                                   {"TYPE", InputEvent::typed},
-                                                                   {"MOVE", InputEvent::move},
-                                                                   {"CLICK", InputEvent::click},
-                                                                   {"WHEEL", InputEvent::wheel}};
   const std::string verb = upper(word);
   auto found = std::find_if(std::begin(verbs), std::end(verbs), [&](const auto& v) { return verb == v.first; });
   if (found == std::end(verbs)) return false;
@@ -44,6 +45,7 @@ bool parseevent(KeyScript& script, const std::string& word, std::istringstream& 
   InputEvent e;
   e.kind = found->second;
   e.tick = from;
+  e.line = number;
   std::string rest;
   switch (e.kind) {
     case InputEvent::press: {
@@ -77,6 +79,12 @@ bool parseevent(KeyScript& script, const std::string& word, std::istringstream& 
 }
 
 }  // namespace
+
+const char* eventword(InputEvent::Kind kind) {
+  for (const auto& [word, k] : verbs)
+    if (k == kind) return word;
+  return "?";
+}
 
 KeyScript KeyScript::parse(const std::string& text) {
   KeyScript script;
@@ -123,6 +131,13 @@ bool KeyScript::held(int tick, int key) const {
   for (const Span& s : spans_)
     if (s.key == key && tick >= s.from && tick <= s.to) return true;
   return false;
+}
+
+bool KeyScript::down(int tick, int key) const {
+  if (held(tick, key)) return true;
+  return std::any_of(events_.begin(), events_.end(), [tick, key](const InputEvent& e) {
+    return e.kind == InputEvent::press && e.tick == tick && e.key == key;
+  });
 }
 
 std::string battlefilename(const std::string& battle) {
@@ -234,7 +249,7 @@ BattleRunner::~BattleRunner() {
 void BattleRunner::step(const KeyScript& keys) {
   ++tick_;
   int t = tick_;
-  input::setkeysource([&keys, t](int key) { return keys.held(t, key); });
+  input::setkeysource([&keys, t](int key) { return keys.down(t, key); });
   form_->TimerTimer();
 }
 
