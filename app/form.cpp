@@ -17,6 +17,8 @@ void layouteditboxes() {
     b->FontSize = -21;
     b->MaxLength = 20;
     b->Visible = false;
+    b->Text.clear();  // the start-up fills the user name from last.dt
+    b->SelStart = 0;
   }
   UserEdit.Top = 332;
   PasswordEdit.Top = 412;

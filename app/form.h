@@ -207,6 +207,9 @@ struct TForm1 : PictureLists,
   void DrawMouseMove(int x, int y);
   void DrawMouseDown(int button);
   void DrawMouseWheel(int delta);
+  // What the player clicked, turned or typed while a screen that reads none
+  // of it was up (the splash, a battle's last tick) reaches no later screen.
+  void forgetinput();
 
   // Battle frame loop (battle/frameloop.cpp, battle/framedraw.cpp).
   void TimerTimer();

@@ -74,6 +74,8 @@ ProgramRunner::ProgramRunner(const ProgramOptions& o) {
 }
 
 ProgramRunner::~ProgramRunner() {
+  // The quit that ended this run is not the next run's.
+  app::resetquit();
   input::setkeysource(nullptr);
   app::setmousehandlers({});
   app::setvirtualclock(false);
@@ -87,7 +89,6 @@ void ProgramRunner::deliver(const InputEvent& ev) {
   SDL_Event e{};
   switch (ev.kind) {
     case InputEvent::press:
-      pressed_.push_back(ev.key);
       e.type = SDL_KEYDOWN;
       e.key.keysym.scancode = scancodeof(ev.key);
       app::dispatchevent(e);
@@ -113,11 +114,8 @@ void ProgramRunner::deliver(const InputEvent& ev) {
 void ProgramRunner::step(const KeyScript& keys) {
   ++tick_;
   const int t = tick_;
-  pressed_.clear();
   for (const InputEvent& e : keys.eventsat(t)) deliver(e);
-  input::setkeysource([this, &keys, t](int key) {
-    return keys.held(t, key) || std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
-  });
+  input::setkeysource([&keys, t](int key) { return keys.down(t, key); });
   const bool credits = form_->menutimer.Enabled && form_->menustate == 4;
   try {
     if (form_->menutimer.Enabled) form_->menutimerTimer();

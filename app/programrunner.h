@@ -6,7 +6,6 @@
 // same bytes every time.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "app/form.h"
 #include "app/runner.h"
@@ -45,5 +44,4 @@ class ProgramRunner {
   TForm1* form_;
   int tick_ = 0;
   bool creditsended_ = false;
-  std::vector<int> pressed_;  // keys pressed at this tick: down through it
 };

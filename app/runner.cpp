@@ -27,14 +27,15 @@ std::string upper(std::string word) {
   return word;
 }
 
+const std::pair<const char*, InputEvent::Kind> verbs[] = {{"KEY", InputEvent::press},
+                                                          {"TYPE", InputEvent::typed},
+                                                          {"MOVE", InputEvent::move},
+                                                          {"CLICK", InputEvent::click},
+                                                          {"WHEEL", InputEvent::wheel}};
+
 // An event line of the key script: false when the word is no event's.
 bool parseevent(KeyScript& script, const std::string& word, std::istringstream& words, int from, int to,
                 int number) {
-  static const std::pair<const char*, InputEvent::Kind> verbs[] = {{"KEY", InputEvent::press},
-                                                                   {"TYPE", InputEvent::typed},
-                                                                   {"MOVE", InputEvent::move},
-                                                                   {"CLICK", InputEvent::click},
-                                                                   {"WHEEL", InputEvent::wheel}};
   const std::string verb = upper(word);
   auto found = std::find_if(std::begin(verbs), std::end(verbs), [&](const auto& v) { return verb == v.first; });
   if (found == std::end(verbs)) return false;
@@ -45,6 +46,7 @@ bool parseevent(KeyScript& script, const std::string& word, std::istringstream& 
   InputEvent e;
   e.kind = found->second;
   e.tick = from;
+  e.line = number;
   std::string rest;
   switch (e.kind) {
     case InputEvent::press: {
@@ -78,6 +80,12 @@ bool parseevent(KeyScript& script, const std::string& word, std::istringstream& 
 }
 
 }  // namespace
+
+const char* eventword(InputEvent::Kind kind) {
+  for (const auto& [word, k] : verbs)
+    if (k == kind) return word;
+  return "?";
+}
 
 KeyScript KeyScript::parse(const std::string& text) {
   KeyScript script;
@@ -124,6 +132,13 @@ bool KeyScript::held(int tick, int key) const {
   for (const Span& s : spans_)
     if (s.key == key && tick >= s.from && tick <= s.to) return true;
   return false;
+}
+
+bool KeyScript::down(int tick, int key) const {
+  if (held(tick, key)) return true;
+  return std::any_of(events_.begin(), events_.end(), [tick, key](const InputEvent& e) {
+    return e.kind == InputEvent::press && e.tick == tick && e.key == key;
+  });
 }
 
 std::string battlefilename(const std::string& battle) {
@@ -197,6 +212,8 @@ BattleRunner::BattleRunner(const RunnerOptions& o) {
     throw std::runtime_error(files::shownpath(battlefile(fleets.nazevbitvy)) + ": fleet refused: " + problem);
   if (!problem.empty()) throw std::runtime_error("fleet refused: " + problem);
 
+  // A new run of the program: a quit that ended an earlier one is no part of it.
+  app::resetquit();
   app::setinstantsleep(!o.live);
   form_ = new TForm1;
   Form1 = form_;
@@ -213,6 +230,7 @@ BattleRunner::BattleRunner(const RunnerOptions& o) {
     form_->freemenupictures();
     form_->startbattle();
   } catch (...) {
+    app::setinstantsleep(false);
     freeships(*form_);
     delete form_;
     Form1 = nullptr;
@@ -221,7 +239,9 @@ BattleRunner::BattleRunner(const RunnerOptions& o) {
 }
 
 BattleRunner::~BattleRunner() {
+  app::resetquit();  // the quit that ended this run is not the next run's
   input::setkeysource(nullptr);
+  app::setinstantsleep(false);
   freeships(*form_);
   delete form_;
   Form1 = nullptr;
@@ -230,7 +250,7 @@ BattleRunner::~BattleRunner() {
 void BattleRunner::step(const KeyScript& keys) {
   ++tick_;
   int t = tick_;
-  input::setkeysource([&keys, t](int key) { return keys.held(t, key); });
+  input::setkeysource([&keys, t](int key) { return keys.down(t, key); });
   form_->TimerTimer();
 }
 

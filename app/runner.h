@@ -41,11 +41,13 @@ std::string battlefilename(const std::string& battle);
 // typed into that box (everything after the one blank), "7 MOVE X Y" the mouse
 // moved, "7 CLICK X Y" moved and the left button pressed there ("7 CLICK X Y
 // RIGHT" the right one), "7 WHEEL N" the wheel turned N notches (negative:
-// towards the player). Positions are back-surface pixels.
+// towards the player). Positions are back-surface pixels. A battle run
+// reads the key presses only: a battle reads no mouse and no text box.
 struct InputEvent {
   enum Kind { press, typed, move, click, wheel };
   Kind kind = press;
   int tick = 0;
+  int line = 0;  // of the script
   int key = 0;  // press
   std::string text;  // typed
   int x = 0, y = 0;    // move, click; wheel: notches in x
@@ -59,9 +61,12 @@ class KeyScript {
   static KeyScript parse(const std::string& text);
   void hold(int fromtick, int totick, int key);
   bool held(int tick, int key) const;
+  // Held, or pressed by a KEY event of that tick: down through the tick.
+  bool down(int tick, int key) const;
   void add(const InputEvent& event) { events_.push_back(event); }
-  // The events of one tick, in script order.
+  // The events of one tick, in script order, and all of them.
   std::vector<InputEvent> eventsat(int tick) const;
+  const std::vector<InputEvent>& events() const { return events_; }
 
  private:
   struct Span {
@@ -70,6 +75,9 @@ class KeyScript {
   std::vector<Span> spans_;
   std::vector<InputEvent> events_;
 };
+
+// The word of an event kind in the script: "KEY", "TYPE", ...
+const char* eventword(InputEvent::Kind kind);
 
 // The state lines of the ships and fighters of the running battle, and its
 // goal lines (see BattleRunner::state).
@@ -91,7 +99,7 @@ class BattleRunner {
   int tick() const { return tick_; }
   // False once the battle has gone back to the menu (Q on a frozen battle).
   bool inbattle() const { return form_->Timer.Enabled; }
-  // Runs one battle tick with the keys the script holds at it.
+  // Runs one battle tick with the keys the script holds or presses at it.
   void step(const KeyScript& keys);
   // "tick N", then one line per ship and fighter: slot, side, class (UTF-8),
   // position, heading, speed, shields, armour, hull, energy, target. Then,

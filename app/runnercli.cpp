@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -142,9 +143,9 @@ const Option options[] = {
     {"--keys", "FILE",
      "key script: held keys \"TICK NAME...\" or \"FROM-TO NAME...\",\n"
      "e.g. \"1 RETURN\" or \"5-40 NUMPAD8 SPACE\"; \"#\" comments;\n"
-     "events of one tick: \"TICK KEY NAME\" (a press), \"TICK TYPE\n"
-     "text\", \"TICK MOVE X Y\", \"TICK CLICK X Y\" (RIGHT after it:\n"
-     "the right button), \"TICK WHEEL N\" (N notches)",
+     "events of one tick: \"TICK KEY NAME\" (a press), and with\n"
+     "--program \"TICK TYPE text\", \"TICK MOVE X Y\", \"TICK CLICK\n"
+     "X Y\" (RIGHT after it: the right button), \"TICK WHEEL N\"",
      true, [](Settings& s, const std::string& v) { s.keyfile = v; }},
     {"--print", "LIST", "ticks to print the state at, e.g. \"1,50,100\", or \"all\";\ndefault: the last tick", true,
      [](Settings& s, const std::string& v) {
@@ -169,7 +170,10 @@ const Option options[] = {
      "clock; --ticks counts the ticks of either timer and the\n"
      "run ends early when the program does",
      false, [](Settings& s, const std::string&) { s.program = true; }},
-    {"--live", nullptr, "open a real window and play at the game's own pace", false,
+    {"--live", nullptr,
+     "open a real window and play at the game's own pace; a\n"
+     "battle's run ends when it goes back to the menu",
+     false,
      [](Settings& s, const std::string&) { s.run.live = true; }},
     {"--list-types", nullptr, "list the ship types with their class names and stop", false,
      [](Settings& s, const std::string&) { s.listtypes = true; }},
@@ -353,6 +357,15 @@ KeyScript readkeys(const std::string& file) {
   return KeyScript::parse(text.str());
 }
 
+// A battle reads no mouse and no text box: such an event in a battle's
+// script would do nothing, and say nothing of it.
+void battlekeysonly(const KeyScript& keys) {
+  for (const InputEvent& e : keys.events())
+    if (e.kind != InputEvent::press)
+      throw UsageError("key script line " + std::to_string(e.line) + ": " + eventword(e.kind) +
+                       " is for the menus of --program; a battle reads no mouse and no text box");
+}
+
 // A long run should not end in a file that cannot be written: a missing folder
 // is found before the first tick.
 void checkfolders(const Settings& s) {
@@ -402,10 +415,22 @@ int runheadless(const Settings& s, const KeyScript& keys, Runner& runner, std::o
   return 0;
 }
 
+// A live battle ends with its battle, as a headless one does: the editor it
+// goes back to would have nobody logged in and no mouse.
+void playlive(BattleRunner& runner) {
+  TForm1& f = runner.form();
+  f.Timer.OnTimer = [&f] {
+    f.TimerTimer();
+    if (!f.Timer.Enabled) app::terminate();
+  };
+  app::run({&f.Timer});
+}
+void playlive(ProgramRunner& runner) { app::run({&runner.form().menutimer, &runner.form().Timer}); }
+
 template <class Runner>
 int play(const Settings& s, const KeyScript& keys, Runner& runner, std::ostream& out, std::ostream& err) {
   if (!s.run.live) return runheadless(s, keys, runner, out, err);
-  app::run({&runner.form().menutimer, &runner.form().Timer});
+  playlive(runner);
   return 0;
 }
 
@@ -437,14 +462,22 @@ int runnermain(int argc, char** argv, std::istream& in, bool terminal, std::ostr
   }
   if (!s.data.empty()) files::setprogramfolder(s.data);
   if (s.listtypes) return listtypes(out, err);
-  if (!s.run.live) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  KeyScript keys;
+  try {
+    keys = readkeys(s.keyfile);
+    if (!s.program) battlekeysonly(keys);
+  } catch (const UsageError& e) {
+    err << "battlerunner: " << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    err << "battlerunner: " << printable(e.what()) << "\n";
+    return 1;
   }
+  std::optional<app::DummyDrivers> drivers;
+  if (!s.run.live) drivers.emplace();
   if (!app::init("Voidfront battle runner")) return 1;
   int status = 0;
   try {
-    KeyScript keys = readkeys(s.keyfile);
     if (s.program) {
       ProgramRunner runner({s.run.seed, s.run.live});
       status = play(s, keys, runner, out, err);

@@ -239,6 +239,9 @@ void TForm1::predspustmenutimer(uint8_t after) {
   bitvycount = buildbattlelist(bitvy);
   // A question to replace a file, asked before the battle, is no longer on screen.
   replacename.clear();
+  // Clicks made while the battle's last screen stood, or while this loaded,
+  // are not the editor's.
+  if (after == 1) forgetinput();
 
   menutimer.Enabled = true;
 }

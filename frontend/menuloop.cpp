@@ -26,6 +26,10 @@ bool TForm1::loginscreen() {
   firstload = 0;
   UserEdit.Visible = PasswordEdit.Visible = true;
   Edit1.Visible = false;
+  // The player types at once, without a click first: the name, or the
+  // password when the last login's name already stands in its box.
+  if (editfocused() != &UserEdit && editfocused() != &PasswordEdit)
+    editfocus(UserEdit.Text.empty() ? &UserEdit : &PasswordEdit);
   TCanvas& c = surfacecanvas();
   c.Font.Color = rgbcolor(255, 128, 64);
   c.Brush.Color = 0;

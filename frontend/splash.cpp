@@ -191,6 +191,7 @@ bool TForm1::splashscreen() {
   }
   app::sleepms(200);
   menustate = 2;
+  forgetinput();
   app::showcursor(true);
   surfacefill(0);
   return true;

@@ -176,12 +176,35 @@ bool init(const char* title) {
 
 void shutdown() {
   State& s = st();
-  soundclose();
+  soundreset();
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.window) SDL_DestroyWindow(s.window);
   s.renderer = nullptr;
   s.window = nullptr;
   SDL_Quit();
+}
+
+namespace {
+
+std::optional<std::string> setdriver(const char* name) {
+  std::optional<std::string> before;
+  if (const char* value = std::getenv(name)) before = value;
+  setenv(name, "dummy", 1);
+  return before;
+}
+
+void putback(const char* name, const std::optional<std::string>& before) {
+  if (before) setenv(name, before->c_str(), 1);
+  else unsetenv(name);
+}
+
+}  // namespace
+
+DummyDrivers::DummyDrivers() : video_(setdriver("SDL_VIDEODRIVER")), audio_(setdriver("SDL_AUDIODRIVER")) {}
+
+DummyDrivers::~DummyDrivers() {
+  putback("SDL_VIDEODRIVER", video_);
+  putback("SDL_AUDIODRIVER", audio_);
 }
 
 bool headless() { return st().headless; }
@@ -218,6 +241,13 @@ void dispatchevent(const SDL_Event& e) {
       break;
     default: break;
   }
+}
+
+void discardinput() {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) SDL_FlushEvent(type);
 }
 
 void run(const std::vector<TDXTimer*>& timers) {

@@ -3,6 +3,8 @@
 // With SDL_VIDEODRIVER=dummy everything runs headless on the same code path.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -46,6 +48,20 @@ struct Size {
 };
 Size fitwindow(int usablewidth, int usableheight);
 void shutdown();
+
+// SDL's dummy video and audio drivers for the inits made while it lives (a
+// headless run, a test); the environment it found is put back afterwards, so
+// the next run in the same process chooses its own drivers.
+class DummyDrivers {
+ public:
+  DummyDrivers();
+  ~DummyDrivers();
+  DummyDrivers(const DummyDrivers&) = delete;
+  DummyDrivers& operator=(const DummyDrivers&) = delete;
+
+ private:
+  std::optional<std::string> video_, audio_;
+};
 bool headless();
 SDL_Window* window();
 SDL_Renderer* renderer();
@@ -93,6 +109,11 @@ struct MouseHandlers {
   std::function<void(int delta)> wheel;  // 120 per notch
 };
 void setmousehandlers(MouseHandlers handlers);
+
+// Drops the clicks, wheel turns, keys and text still waiting to be handled
+// (moves are kept: they give the mouse's position). The keys' held and
+// pressed states the input polls read are not changed.
+void discardinput();
 
 // Hooks of other platform parts: events (text boxes) and presenting.
 void addeventhook(std::function<bool(const SDL_Event&)> hook);

@@ -42,6 +42,7 @@ struct Item {
 struct Mixer {
   bool tried = false;
   bool open = false;
+  bool toldsilent = false;  // once a run, not at every failed open
   uint64_t seq = 0;
   std::vector<int> owner;        // item index per channel, -1 free
   std::vector<uint64_t> chanseq; // seq of the copy on each channel
@@ -68,9 +69,8 @@ void openaudio() {
     m.open = (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) &&
              Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   }
-  static bool told = false;
-  if (!m.open && !told) {
-    told = true;
+  if (!m.open && !m.toldsilent) {
+    m.toldsilent = true;
     std::fprintf(stderr, "no sound device found: the game plays silent\n");
   }
   if (!m.open) return;
@@ -296,4 +296,9 @@ void soundclose() {
   m.tried = false;
   m.owner.clear();
   m.chanseq.clear();
+}
+
+void soundreset() {
+  soundclose();
+  mx().toldsilent = false;
 }

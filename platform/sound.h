@@ -17,3 +17,7 @@ int soundplaying(int item);  // copies playing now
 bool soundavailable();
 // Clears the list and closes the device; the next sound opens it again.
 void soundclose();
+// As soundclose, and forgets that a missing device was reported: the next
+// run of the program in the same process (the end of a run calls it) reports
+// it again.
+void soundreset();

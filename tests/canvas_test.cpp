@@ -289,6 +289,8 @@ TEST_F(Canvas, TheHeadlineFaceFitsTheMissionClockOnTheScreen) {
 // "OBSERVATION MODE" stands at half the screen width less 78: centred when
 // it is about 156 pixels wide. The drawn text is as wide as measured.
 TEST_F(Canvas, TheObservationTitleIsCentredWhereTheBattleWritesIt) {
+  drawinitialize(1024, 768);  // the battle's screen, not the fixture's small one
+  surfacefill(0);
   TCanvas& c = surfacecanvas();
   c.Font.Name = "haettenschweiler";
   c.Font.Size = 20;

@@ -17,7 +17,15 @@ class DrawTest : public ::testing::Test {
     surfacefill(0);
     surfacecanvas() = TCanvas{};
   }
-  uint16_t at(int x, int y) const { return surfacepixels()[y * surfacewidth() + x]; }
+  uint16_t at(int x, int y) const {
+    // Past the surface a read would see whatever memory lies there.
+    if (x < 0 || y < 0 || x >= surfacewidth() || y >= surfaceheight()) {
+      ADD_FAILURE() << "(" << x << ", " << y << ") is off the " << surfacewidth() << " x " << surfaceheight()
+                    << " surface";
+      return 0;
+    }
+    return surfacepixels()[y * surfacewidth() + x];
+  }
   TColor colorat(int x, int y) const { return from565(at(x, y)); }
 
   // Rows of the area as characters: a legend character per colour, '.' for

@@ -9,6 +9,7 @@
 #include "platform/editbox.h"
 #include "platform/input.h"
 #include "platform/surface.h"
+#include "sdlsession.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ TEST_F(EditBoxes, AClickOnAVisibleBoxGivesItTheFocus) {
   Edit1.Visible = true;
   EXPECT_TRUE(click(990, 750));
   EXPECT_EQ(editfocused(), &Edit1);
+  // Hidden with the focus (the battle began), it lets keys and text be the game's.
+  Edit1.Visible = false;
+  EXPECT_FALSE(press(SDL_SCANCODE_SPACE));
+  EXPECT_FALSE(type("x"));
 }
 
 TEST_F(EditBoxes, TypingKeepsWhatWindows1250CanHold) {
@@ -109,7 +114,8 @@ TEST_F(EditBoxes, TheKeyHookGetsVirtualKeysAndPasswordsTurnLowerCase) {
 }
 
 TEST_F(EditBoxes, BoxesAreDrawnOverTheWindowNotIntoTheBackSurface) {
-  ASSERT_TRUE(app::init("edit boxes"));
+  SdlSession sdl("edit boxes");
+  ASSERT_TRUE(sdl.started());
   drawinitialize(64, 48);
   surfacefill(rgbcolor(255, 0, 0));
   Edit1 = TEdit{};
@@ -132,7 +138,6 @@ TEST_F(EditBoxes, BoxesAreDrawnOverTheWindowNotIntoTheBackSurface) {
   EXPECT_EQ(pixel(50, 30), 0xFF0000u);
   pageflip();
   EXPECT_EQ(std::vector<uint16_t>(surfacepixels(), surfacepixels() + 64 * 48), before);
-  app::shutdown();
 }
 
 TEST_F(EditBoxes, TheScreenshotShowsTheVisibleBoxesOverTheBackSurface) {

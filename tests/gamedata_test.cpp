@@ -1,8 +1,6 @@
 // The generated data folder read through the game's own readers.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "app/form.h"
 #include "app/runner.h"
 #include "battle/lod.h"
@@ -68,7 +66,6 @@ TEST_F(GameData, EveryMapObjectHasItsThreePictures) {
 }
 
 TEST_F(GameData, ABattleOfNineAgainstNineRuns) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   RunnerOptions o;
   o.fleet1 = {0, 1, 2, 3, 5, 7, 8, 9, 10};
   o.fleet2 = {41, 42, 43, 44, 45, 46, 50, 55, 56};

@@ -8,6 +8,8 @@
 
 #include "platform/app.h"
 #include "platform/input.h"
+#include "editevents.h"
+#include "sdlsession.h"
 
 TEST(Input, AScriptedSourceFeedsStatesAndDirectKeys) {
   std::set<int> held = {vk::numpad(8), vk::SPACE, vk::letter('P')};
@@ -61,8 +63,8 @@ void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 // Real SDL events under the dummy driver, as the keyboard would queue them.
 class Taps : public ::testing::TestWithParam<TapCase> {
  protected:
-  void SetUp() override { ASSERT_TRUE(app::init("input")); }
-  void TearDown() override { app::shutdown(); }
+  SdlSession sdl{"input"};
+  void SetUp() override { ASSERT_TRUE(sdl.started()); }
   bool down(const TapCase& c) {
     return input::keydown(c.key) && (c.state < 0 || input::inputstate(c.state));
   }
@@ -123,4 +125,23 @@ TEST_F(Taps, AScriptedSourceIgnoresKeyboardTaps) {
   input::setkeysource(nullptr);
   input::inputupdate();
   EXPECT_FALSE(input::keydown(vk::letter('Q')));
+}
+
+// What the player did while a screen that reads none of it stood (the
+// splash's skip key and its text, a click) is not handed to the next screen;
+// the mouse's moves, which give its position, are.
+TEST_F(Taps, DiscardedInputKeepsTheMovesAndTheTapsStates) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  for (SDL_Event e : {keypress(SDL_SCANCODE_SPACE), textinput(" "), leftclick(345, 340), wheel, motion})
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  app::discardinput();
+  std::vector<Uint32> left;
+  for (SDL_Event e; SDL_PollEvent(&e);)
+    if (e.type >= SDL_KEYDOWN && e.type <= SDL_MOUSEWHEEL) left.push_back(e.type);
+  EXPECT_EQ(left, std::vector<Uint32>{SDL_MOUSEMOTION});
+  input::inputupdate();
+  EXPECT_TRUE(input::inputstate(input::keyfirebeams));  // the tap still counts in the next poll
 }

@@ -616,6 +616,48 @@ INSTANTIATE_TEST_SUITE_P(Edges, LoginButton,
                                            Click{"RightButton", "CLICK 716 548 RIGHT", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What a player types before any click: the login gives the keyboard to the
+// user box, or to the password box when the last user's name stands there.
+struct FirstKeys {
+  const char* name;
+  bool lastuser;       // last.dt names Ann, whose password is "x"
+  const char* script;  // after the splash's SPACE at tick 1
+  const char* player;  // who is logged in by the end of tick 4
+};
+std::ostream& operator<<(std::ostream& os, const FirstKeys& c) { return os << c.name; }
+
+class LoginFocus : public Login, public ::testing::WithParamInterface<FirstKeys> {};
+
+TEST_P(LoginFocus, TakesWhatIsTypedBeforeAnyClick) {
+  const FirstKeys& c = GetParam();
+  player("Ann", formacodes("x"));
+  if (c.lastuser) put("data/profiles/last.dt", "Ann\r\n0\r\n");
+  start();
+  playto(KeyScript::parse(std::string("1 KEY SPACE\n") + c.script), 4);
+  TForm1& f = runner->form();
+  EXPECT_EQ(f.menustate, 3) << runner->state();
+  EXPECT_EQ(f.playername, c.player);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, LoginFocus,
+    ::testing::Values(FirstKeys{"ANewNameGoesToTheUserBox", false, "2 TYPE Pilot\n3 KEY RETURN\n", "Pilot"},
+                      FirstKeys{"TheLastUsersPasswordGoesToThePasswordBox", true, "2 TYPE x\n3 KEY RETURN\n", "Ann"},
+                      FirstKeys{"AClickBesideTheUserBoxKeepsItsFocus", false,
+                                "2 CLICK 470 345\n3 TYPE Pilot\n4 KEY RETURN\n", "Pilot"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The splash reads no mouse: a click on it is not a click on the login button
+// that stands there when the login appears (in the same tick).
+TEST_F(Login, AClickOnTheSplashIsNotTheLoginsClick) {
+  player("Ann", "\r\n");  // the empty password: the click alone would let her in
+  put("data/profiles/last.dt", "Ann\r\n0\r\n");
+  start();
+  playto(KeyScript::parse("1 CLICK 716 548\n"), 1);
+  expectnobody(runner->form());
+  EXPECT_EQ(runner->form().mouseleft, 0);
+}
+
 TEST_F(Login, EveryKeyInTheBoxesBeeps) {
   start();
   const int beep = soundfind("beep");

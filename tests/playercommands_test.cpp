@@ -178,6 +178,7 @@ TEST_F(Commands, ClosingTheWindowWhileEscIsHeldEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
+        app::DummyDrivers drivers;
         if (!app::init("test")) std::exit(3);
         int ticks = 0;
         form.Timer.OnTimer = [&] {

@@ -119,6 +119,40 @@ TEST_F(ProgramRun, ASessionReachesABattleAndComesBackToTheMenu) {
   playto(keys, 100);
   EXPECT_TRUE(runner->ended());
   EXPECT_EQ(runner->tick(), 6);  // EXIT at 5, the credits at 6 end the program
+  runner.reset();
+  EXPECT_FALSE(app::terminated());  // the end of this run is not the next one's
+}
+
+// Clicks and wheel turns in a battle are for no screen: after Esc and Q the
+// editor, whose last mouse position is START's, starts no battle by itself.
+TEST_F(ProgramRun, AClickInABattleStartsNoBattleAfterIt) {
+  start();
+  KeyScript keys = KeyScript::parse(
+      "1 KEY SPACE\n"
+      "2 CLICK 60 503\n"
+      "3 KEY RETURN\n"
+      "5 CLICK 700 400\n"
+      "5 CLICK 700 400 RIGHT\n"
+      "5 WHEEL -2\n"
+      "6 KEY ESCAPE\n"
+      "8 KEY Q\n");
+  playto(keys, 1);
+  ineditor({0}, {41});
+  runner->form().prestige = 5000;
+  playto(keys, 5);
+  TForm1& f = runner->form();
+  ASSERT_TRUE(f.Timer.Enabled);
+  EXPECT_EQ(f.mouseleft + f.mouseright + f.mousewheel, 0) << "nothing latched for the editor";
+  playto(keys, 7);
+  EXPECT_EQ(f.frozen, 1);  // paused, to be left with Q
+  playto(keys, 8);
+  ASSERT_FALSE(f.Timer.Enabled) << "Q left the battle";
+  playto(keys, 12);
+  EXPECT_FALSE(f.Timer.Enabled) << "the battle's click started another";
+  EXPECT_TRUE(f.menutimer.Enabled);
+  EXPECT_EQ(f.menustate, 3);
+  EXPECT_EQ(f.maptool, 1);  // no right click came through to change the tool
+  EXPECT_EQ(runner->state(), "tick 12\nmenu state 3 user \"\" prestige 5000 fleet1 0 fleet2 41\n");
 }
 
 class ProgramCli : public ProgramFixture {

@@ -9,6 +9,7 @@
 #include "app/runner.h"
 #include "battlefixture.h"
 #include "frontend/playerfiles.h"
+#include "platform/app.h"
 #include "platform/sound.h"
 #include "runnermain.h"
 #include "testfolder.h"
@@ -157,6 +158,16 @@ TEST_F(RunnerBattle, TheFileNamesTheBattleWithItsDat) {
   RunnerOptions bad;
   bad.battle = "../gate";
   EXPECT_THROW(start(bad), std::runtime_error);
+}
+
+// A run that ended (through the credits, or a closed window) leaves its quit
+// behind; the next run in the same process still plays its ticks.
+TEST_F(RunnerBattle, ARunAfterOneThatEndedPlaysItsTicks) {
+  app::terminate();
+  BattleRunner& r = start({{0}, {1}, {}, 3});
+  r.step(KeyScript::parse("1 RETURN"));
+  EXPECT_EQ(r.form().quotescreen, 0);
+  EXPECT_FALSE(app::terminated());
 }
 
 struct Goals {

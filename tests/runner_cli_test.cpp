@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
 #include "app/runner.h"
 #include "frontend/profiles.h"
 #include "battlefixture.h"
+#include "platform/app.h"
+#include "platform/input.h"
 #include "runnermain.h"
 #include "platform/sound.h"
 #include "testfolder.h"
@@ -132,6 +135,64 @@ TEST_F(RunnerCliRun, TheWholeSeedRangeRunsAndWritesItsFiles) {
   EXPECT_EQ(get("shot.bmp").substr(0, 2), "BM");
   // The files and nothing else: no temporaries left beside them.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 2);
+}
+
+// Run inside a test's process, the headless run's dummy drivers would
+// otherwise choose the drivers of every later test.
+TEST_F(RunnerCliRun, AHeadlessRunPutsBackTheDriversItFound) {
+  app::DummyDrivers suites;  // and this test puts back the suite's
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(run(with({"--data", VOIDFRONT_BUILD_DIR})), 0) << err;
+  EXPECT_STREQ(std::getenv("SDL_VIDEODRIVER"), "offscreen");
+  EXPECT_EQ(std::getenv("SDL_AUDIODRIVER"), nullptr);
+}
+
+// A key press of one tick is a tap: RETURN leaves the quote screen, Esc
+// pauses on its release and Q then leaves, ending the run at that tick.
+TEST_F(RunnerCliRun, ABattleRunPlaysTheScriptsKeyPresses) {
+  put("keys.txt", "1 KEY RETURN\n2-10 NUMPAD8\n20 KEY ESCAPE\n22 KEY Q\n");
+  ASSERT_EQ(run(with({"--data", VOIDFRONT_BUILD_DIR, "--keys", (root / "keys.txt").string(), "--ticks", "40",
+                      "--print", "10"})),
+            0)
+      << err;
+  const size_t at10 = out.find("tick 10\nship 1 "), speed = out.find(" speed ", at10);
+  ASSERT_NE(at10, std::string::npos) << out;
+  EXPECT_NE(out.compare(speed, 13, " speed 0.000 "), 0) << "the quote screen was left: " << out;
+  EXPECT_NE(out.find("tick 22\n"), std::string::npos) << "Esc and Q left the battle: " << out;
+  EXPECT_EQ(out.find("tick 23\n"), std::string::npos);
+}
+
+// A battle reads no mouse and no text box: such an event would do nothing.
+TEST_F(RunnerCliRun, ABattleRunRefusesTheMenusEvents) {
+  for (const char* event : {"TYPE pilot", "MOVE 10 20", "CLICK 60 503", "CLICK 60 503 RIGHT", "WHEEL 1"}) {
+    SCOPED_TRACE(event);
+    put("keys.txt", std::string("1 KEY RETURN\n# the menus'\n4 ") + event + "\n");
+    EXPECT_EQ(run(with({"--data", VOIDFRONT_BUILD_DIR, "--keys", (root / "keys.txt").string(), "--ticks", "5"})), 2);
+    const std::string word(event, std::string(event).find(' '));
+    EXPECT_EQ(err, "battlerunner: key script line 3: " + word +
+                       " is for the menus of --program; a battle reads no mouse and no text box\n");
+    EXPECT_EQ(out, "");
+  }
+}
+
+// Q on the quote screen leaves the battle: the live run ends there, without
+// the editor the battle went back to (nobody's, with no mouse).
+TEST_F(RunnerCliRun, ALiveBattleEndsWithItsBattle) {
+  app::DummyDrivers drivers;  // a live run chooses none of its own
+  uint64_t now = 0;
+  app::setclock([&now] { return now += 200; });  // the loading's second passes at once
+  int menupolls = 0;
+  input::setkeysource([&menupolls](int key) {
+    // The menu would run on for ever: the run is cut short.
+    if (key == 0 && Form1 && !Form1->Timer.Enabled && ++menupolls == 50) app::terminate();
+    return key == vk::letter('Q');
+  });
+  const int status = run(with({"--data", VOIDFRONT_BUILD_DIR, "--live"}));
+  app::setclock({});
+  input::setkeysource(nullptr);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_EQ(menupolls, 0);
 }
 
 TEST_F(RunnerCliRun, ListsEveryTypeWithItsClassNameInUtf8) {

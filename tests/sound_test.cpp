@@ -10,14 +10,16 @@
 #include "testfolder.h"
 
 // Runs on SDL's dummy audio driver, which plays in real time but silently.
+// Each test opens the device afresh, with the driver it sets.
 class Sounds : public TempFolder {
  protected:
+  app::DummyDrivers drivers;
   void SetUp() override {
     TempFolder::SetUp();
-    soundclear();
+    soundreset();
   }
   void TearDown() override {
-    soundclear();
+    soundreset();
     TempFolder::TearDown();
   }
   void wav(const std::string& name, int ms) { put(name, ::wav(ms)); }
@@ -164,10 +166,7 @@ TEST_F(Sounds, SoundsOutsideSaneRatesAndLengthsAreRefusedBeforeConversion) {
 }
 
 TEST_F(Sounds, WithoutADeviceTheCopiesAreTimedSilently) {
-  soundclose();
-  const char* saved = std::getenv("SDL_AUDIODRIVER");
-  std::string driver = saved ? saved : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);  // the fixture puts it back
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   testing::internal::CaptureStderr();
   uint64_t now = 1000;
@@ -189,8 +188,9 @@ TEST_F(Sounds, WithoutADeviceTheCopiesAreTimedSilently) {
   app::setclock({});
   soundclose();
   EXPECT_FALSE(soundavailable());  // tried again: not said again
+  soundreset();
+  EXPECT_FALSE(soundavailable());  // a new run of the program says it again
   soundclose();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "no sound device found: the game plays silent\n");
-  if (saved) setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
+  const std::string told = "no sound device found: the game plays silent\n";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), told + told);
 }

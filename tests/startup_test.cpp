@@ -414,7 +414,7 @@ TEST_F(StartUp, TheBattleNameBoxStandsAtTheEditorsPlaceAndTheLoginShowsOnlyItsBo
   EXPECT_TRUE(PasswordEdit.Visible);
   EXPECT_FALSE(Edit1.Visible);
   for (auto [x, y] : {std::pair{5, 5}, {880, 740}}) EXPECT_FALSE(clickat(x, y)) << x << "," << y;
-  EXPECT_FALSE(editevent(keypress(SDL_SCANCODE_SPACE)));  // the focused box is hidden: the key is the game's
+  EXPECT_EQ(editfocused(), &UserEdit);  // the login's box has the keyboard, not the hidden one clicked before
   EXPECT_TRUE(clickat(345, 340));
   EXPECT_EQ(editfocused(), &UserEdit);
   EXPECT_TRUE(clickat(345, 420));

@@ -8,5 +8,30 @@ build="${BUILD_DIR:-build}"
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON ${CMAKE_EXTRA:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"
+
+# Beside ctest's one process per test, the suite runs many tests to a
+# process in an order no run had before: a few processes, each a share of it
+# shuffled by a seed of the clock's, with no drivers chosen outside (each test
+# chooses what it needs). A failure prints the command that replays it.
+shards=4 shared="$(mktemp -d)" pids=()
+trap 'rm -rf "$shared"' EXIT
+for ((i = 0; i < shards; ++i)); do
+  env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \
+    "$build/tests/game_tests" --gtest_shuffle --gtest_random_seed=0 >"$shared/$i.txt" 2>&1 &
+  pids+=($!)
+done
+
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)"
+status=0
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)" || status=$?
+for ((i = 0; i < shards; ++i)); do
+  if ! wait "${pids[$i]}"; then
+    seed="$(sed -n 's/^Note: Randomizing tests.* seed of \([0-9]*\).*/\1/p' "$shared/$i.txt")"
+    echo "test.sh: share $((i + 1)) of $shards of the suite, in one process, failed:"
+    grep -E "^\[  FAILED|: Failure$" "$shared/$i.txt" | head -n 40 || tail -n 20 "$shared/$i.txt"
+    echo "to replay it: env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i" \
+      "$build/tests/game_tests --gtest_shuffle --gtest_random_seed=${seed:-?}"
+    status=1
+  fi
+done
+exit "$status"
