@@ -336,6 +336,9 @@ FileError::FileError(std::string f, int l, std::string r)
 // path the user gave in UTF-8.
 void reporterror(const std::exception& e) {
   const std::string shown = isutf8(e.what()) ? e.what() : cp1250toutf8(e.what());
+  // A full disk under a redirected standard error fails one report; the
+  // reports after it still go out.
+  std::cerr.clear();
   std::cerr << "error: " << shown << "\n";
   if (!app::headless() && app::window()) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", shown.c_str(), app::window());
