@@ -4,6 +4,7 @@
 
 #include "app/form.h"
 #include "battle/lod.h"
+#include "battle/view.h"
 #include "platform/surface.h"
 
 namespace {
@@ -14,6 +15,10 @@ class View : public ::testing::Test {
   TForm1 form;
 
   void SetUp() override {
+    // The zoom and the radar's scale are the battle's globals: a test before
+    // may have left them anywhere.
+    meritko = 1;
+    radarscale = 64;
     form.ImageListPanel.clear();
     for (int i = 0; i <= panelitem::general; ++i) form.ImageListPanel.add();
     picture(form.ImageListPanel[panelitem::general], 300, 160);
