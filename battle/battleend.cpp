@@ -60,7 +60,7 @@ void TForm1::resultline(const std::string& text, TColor colour, int base, int32_
 
 void TForm1::resulttitle(const char* title, TColor colour, int offset, int32_t missionshare) {
   if (!drewresult) resultlines.clear();
-  drewresult = true;
+  drewresult = resultshown = true;
   TCanvas& c = surfacecanvas();
   c.Brush.Color = 0;
   c.Font.Name = "haettenschweiler";
@@ -108,9 +108,13 @@ void TForm1::resultscreens() {
     resulttitle("MISSION COMPLETED", green, 80, missionprestige);
     prestigelines(true);
   }
-  bool playergone = noplayerships == 1 && noplayerfighters == 1;
+  // Ships gone by warp have left the battle as surely as destroyed ones:
+  // allies that warped out fight no more, and an enemy that got away with
+  // nothing of its side left behind has won it.
+  bool playergone = (noplayerships == 1 && noplayerfighters == 1) || sidegone[1] == 1;
+  bool enemyaway = enemyescaped == 1 && noenemyships == 0 && (noenemyfighters == 0 || sidegone[2] == 1);
   if ((playergone && noenemyships == 0 && goalsdone == 0) || (playergone && noenemyfighters == 0 && goalsdone == 0) ||
-      (enemyescaped == 1 && noenemyships == 0 && noenemyfighters == 0 && goalsdone == 0) || goalpending[0] == 1) {
+      (enemyaway && goalsdone == 0) || goalpending[0] == 1) {
     p->missionfailed = 1;
     resulttitle("MISSION FAILED", red, 60, missionprestige);
     prestigelines(false);
@@ -184,8 +188,10 @@ void writeorreport(Write write) {
 void TForm1::missionexit() {
   battlepage();
   const std::string& user = playername;
+  // Whatever a result screen showed is credited, a result of the goals alone
+  // too: the screen and the files must not disagree.
   bool prestigechanges = (noenemyships == 1 && noenemyfighters == 1) || (noplayerships == 1 && noplayerfighters == 1) ||
-                         enemyescaped == 1 || playerescaped == 1;
+                         enemyescaped == 1 || playerescaped == 1 || resultshown;
   int32_t award = Round(prestigetotal / 4.0);
 
   // Everything is read before anything is written: a file that fails cannot

@@ -10,6 +10,9 @@ struct ResultState {
   // the runner's state dump.
   std::vector<std::string> resultlines;
   bool drewresult = false;  // in this tick
+  // A result screen was drawn in this battle: leaving credits the total of
+  // the last one drawn, the prestige the player was shown.
+  bool resultshown = false;
 };
 
 // A result line's distance left of the screen's middle: the base for one

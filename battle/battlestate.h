@@ -14,6 +14,10 @@ struct BattleState {
   int32_t stasistimer = 0;
   uint8_t noenemyships = 0, noenemyfighters = 0, noplayerships = 0, noplayerfighters = 0;
   uint8_t enemyescaped = 0, playerescaped = 0;
+  // Nothing of the side is left in the battle: its ships destroyed or gone by
+  // warp (the player's own ship only destroyed: its escape is a result of its
+  // own), none of its fighters alive. By side, 1..2.
+  uint8_t sidegone[3] = {};
   uint8_t hudmode = 1;  // 1 full panel, 2 reduced, 3 no panel
   uint8_t textfirst = 0;
   uint8_t beamfired[7] = {};  // 1..6

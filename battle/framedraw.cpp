@@ -83,13 +83,13 @@ void TForm1::missionclock() {
   // The margins it has from the right and bottom edges of 1024 x 768, so that
   // it stays on the screen at 800 x 600.
   int x = surfacewidth() - 224, y = surfaceheight() - 208;
-  bool fail = failclock == 1 && failcounter > 0;
+  bool fail = failclockcounts() && failcounter > 0;
   if (fail) {
     c.Font.Color = clockcolour(failcounter);
     canvastextout(x, y, clocktext(failcounter));
   }
   // Both clocks at once stand one above the other, not over each other.
-  if (completeclock == 1 && completecounter > 0) {
+  if (completeclockcounts() && completecounter > 0) {
     c.Font.Color = clockcolour(completecounter);
     canvastextout(x, fail ? y - canvastextheight("R") : y, clocktext(completecounter));
   }

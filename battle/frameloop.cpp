@@ -112,11 +112,14 @@ void TForm1::shiptick(Tlod& s, int i) {
 }
 
 void TForm1::endofbattleflags() {
-  bool ships[3] = {false, false, false}, fighters[3] = {false, false, false};
+  bool ships[3] = {false, false, false}, fighters[3] = {false, false, false}, present[3] = {false, false, false};
   for (int i = 1; i <= lodecount; ++i) {
     Tlod* s = lode[i];
     if (!s) continue;
-    if (s->hull > 0 && (s->side == 1 || s->side == 2)) ships[s->side] = true;
+    if (s->hull > 0 && (s->side == 1 || s->side == 2)) {
+      ships[s->side] = true;
+      if (s->escaped == 0 || i == 1) present[s->side] = true;
+    }
     eachfighter(*s, [&](Tlod& f, int) {
       if (f.hull > 0 && (f.side == 1 || f.side == 2)) fighters[f.side] = true;
     });
@@ -125,6 +128,7 @@ void TForm1::endofbattleflags() {
   noenemyfighters = fighters[2] ? 0 : 1;
   noplayerships = ships[1] ? 0 : 1;
   noplayerfighters = fighters[1] ? 0 : 1;
+  for (int side = 1; side <= 2; ++side) sidegone[side] = present[side] || fighters[side] ? 0 : 1;
 }
 
 void TForm1::runningtick() {
@@ -191,7 +195,8 @@ void TForm1::runningtick() {
   if (noplayerships != 1 && p.hull > 0) bridgereports(p);
   missionclock();
 
-  if (p.hull <= 0 && enemyescaped == 0 && !(noplayerships == 1 && noplayerfighters == 1)) {
+  // Allies gone by warp leave nothing to observe.
+  if (p.hull <= 0 && enemyescaped == 0 && sidegone[1] == 0) {
     TCanvas& c = surfacecanvas();
     c.Brush.Color = 0;
     c.Font.Color = 16752640;

@@ -209,6 +209,7 @@ void TForm1::vytvorlodezacnihru() {
 
   noenemyships = noenemyfighters = noplayerships = noplayerfighters = 0;
   enemyescaped = playerescaped = 0;
+  sidegone[1] = sidegone[2] = 0;
   goalsdone = 0;
   for (uint8_t& g : goalpending) g = 0;
   waypointgoal = primarytargetgoal = protectedgoal = 0;
@@ -218,6 +219,7 @@ void TForm1::vytvorlodezacnihru() {
   missionprestige = 0;
   // An earlier battle's result must never be credited again.
   prestigegained = prestigelost = prestigetotal = 0;
+  resultshown = false;
   resultlines.clear();
   for (int u = 1; u <= 10; ++u) displaytext[u].clear();
   failclock = 0;

@@ -18,4 +18,11 @@ struct GoalState {
   int32_t missionprestige = 0;
   int32_t currentgoal = 0;
   int32_t primarytarget = 0, protectedship = 0;  // ship numbers of the destroy and protect goals
+
+  // A clock is counted, and so shown, only under the goal kinds that count
+  // it: a fail clock set for a protect goal would stand still for ever.
+  bool failclockcounts() const {
+    return goalsactive == 1 && failclock == 1 && (primarytargetgoal == 1 || waypointgoal == 1);
+  }
+  bool completeclockcounts() const { return goalsactive == 1 && completeclock == 1 && protectedgoal == 1; }
 };

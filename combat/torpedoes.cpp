@@ -49,16 +49,18 @@ void TForm1::updatetorpedoes(Tlod& ship) {
   const bool player = &ship == lode[1];
   const bool frozen = heldbystasis(ship);
   Tlod* target = targetship(ship);
-  const bool targetalive = alive(target);
   const double range = 4000.0 / meritko;
-  const double distance = target ? pointdistance(ship.x, ship.y, target->x, target->y) : 0;
-  const Sighting seen = target ? sighting(ship, *target) : Sighting{};
   int n = ship.torpedoammo[ship.torpedotype];
 
   for (int k = 1; k <= 4; ++k) {
     torpedobank& bank = ship.torpedobanks[k];
     for (int j = 1; j <= launchers(bank); ++j)
       if (bank.damage[j] > 4) bank.damage[j] = 4;
+    // Asked again for every bank: the torpedoes of the bank before may have
+    // destroyed the target or shown a cloaked one.
+    const bool targetalive = alive(target);
+    const double distance = target ? pointdistance(ship.x, ship.y, target->x, target->y) : 0;
+    const Sighting seen = target ? sighting(ship, *target) : Sighting{};
     auto gate = [&](uint8_t order) {
       return order == 1 && ship.inarc[k] == 1 && targetalive && distance <= range && seen.fire;
     };

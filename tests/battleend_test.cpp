@@ -67,6 +67,16 @@ class BattleEnd : public BattleFixture {
     tick({vk::letter('Q')});
   }
   std::string file(const char* name) { return get(std::string("data/settings/ann") + name); }
+  // The five counts of stats.dat: won, lost, retreats, destroyed, lost ships.
+  std::vector<int32_t> counts() {
+    std::vector<int32_t> v;
+    files::TextReader f("stats.dat", file("stats.dat"));
+    for (int n = 1; n <= 13; ++n) {
+      int32_t value = f.readint();
+      if (n > 8) v.push_back(value);
+    }
+    return v;
+  }
 };
 
 TEST(Ranks, FollowTheCareerPrestige) {
@@ -244,6 +254,7 @@ class ResultScreens : public BattleEnd {
     TForm1& g = f();
     g.noenemyships = g.noenemyfighters = g.noplayerships = g.noplayerfighters = 0;
     g.enemyescaped = g.playerescaped = g.goalsactive = g.goalsdone = g.goalpending[0] = 0;
+    g.sidegone[1] = g.sidegone[2] = 0;
     lode[1]->missioncompleted = lode[1]->missionfailed = lode[1]->missionnotcompleted = 0;
     flags(g);
     surfacefill(0);
@@ -278,6 +289,19 @@ TEST_F(ResultScreens, FollowTheFlagsOfTheBattle) {
       {"an enemy escaped", [](TForm1& g) { g.enemyescaped = 1; }, {"MISSION FAILED"}},
       {"an enemy escaped, no enemy fighter", [](TForm1& g) { g.enemyescaped = g.noenemyfighters = 1; }, {}},
       {"an enemy escaped, goals done", [](TForm1& g) { g.enemyescaped = g.goalsdone = 1; }, {}},
+      {"an enemy escaped, nothing of theirs left",
+       [](TForm1& g) { g.enemyescaped = g.noenemyfighters = g.sidegone[2] = 1; },
+       {"MISSION FAILED"}},
+      {"an enemy escaped, nothing of theirs left, goals done",
+       [](TForm1& g) { g.enemyescaped = g.noenemyfighters = g.sidegone[2] = g.goalsdone = 1; },
+       {}},
+      {"the player's side destroyed or gone by warp", [](TForm1& g) { g.sidegone[1] = 1; }, {"MISSION FAILED"}},
+      {"the player's side gone, the enemies destroyed",
+       [](TForm1& g) { g.sidegone[1] = g.noenemyships = g.noenemyfighters = 1; },
+       {"MISSION COMPLETED"}},
+      {"an enemy that escaped destroyed with the rest",
+       [](TForm1& g) { g.enemyescaped = g.noenemyships = g.noenemyfighters = g.sidegone[2] = 1; },
+       {"MISSION COMPLETED"}},
       {"a goal failed", [](TForm1& g) { g.goalsactive = g.goalsdone = g.goalpending[0] = 1; }, {"MISSION FAILED"}},
       {"the player escaped", [](TForm1& g) { g.playerescaped = 1; }, {"MISSION NOT COMPLETED"}},
   };
@@ -497,16 +521,100 @@ TEST_F(BattleEnd, AMissingOrBadStatsFileCountsFromZero) {
   }
 }
 
-TEST_F(BattleEnd, AGoalResultAloneCountsAWinButNoPrestige) {
-  player(prestigefile(12000), filelines({}));
-  battle({3});
+// A mission decided by its goals while enemy ships remain: what its screen
+// shows is what the exit credits.
+TEST_F(BattleEnd, AGoalResultAloneIsCreditedAsShown) {
+  struct Case {
+    const char* name;
+    bool failed;
+    int32_t award;
+    std::vector<std::string> shown;
+    int32_t career, won, lost;
+  } cases[] = {
+      {"completed", false, 800, {"MISSION COMPLETED", "prestige gained : 200", "prestige total : 200"}, 12200, 1, 0},
+      {"failed", true, -400, {"MISSION FAILED", "prestige lost : 100", "prestige total : -100"}, 11900, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player(prestigefile(12000), filelines(std::vector<int32_t>(13, 0)));
+    battle({3});
+    tick({vk::RETURN});
+    f().goalsactive = 1;
+    (c.failed ? f().goalpending[0] : f().goalsdone) = 1;
+    f().missionprestige = c.award;
+    tick();
+    EXPECT_EQ(f().resultlines, c.shown);
+    ASSERT_EQ(f().noenemyships, 0);
+    leave();
+    EXPECT_EQ(file("prestige.dat"), prestigefile(c.career));
+    EXPECT_EQ(file("prestigetemp.dat"), filelines({c.career, checkvalue(c.career), 0, checkvalue(0)}));
+    EXPECT_EQ(counts(), (std::vector<int32_t>{c.won, c.lost, 0, 0, 0}));
+  }
+}
+
+// Ships that warp out of the battle leave it: the side that has nothing
+// left there, destroyed or gone, has lost.
+TEST_F(BattleEnd, ASideWhoseLastShipsWarpedOutHasLeftTheBattle) {
+  struct Case {
+    const char* name;
+    int player, enemy;       // ships a side; the last of the given side warps out
+    int warps, destroyed;    // ship numbers
+    std::vector<std::string> shown;
+    int32_t career;
+  } cases[] = {
+      {"the last enemy got away", 1, 2, 3, 2, {"MISSION FAILED", "prestige gained : 100", "prestige total : 100"}, 12100},
+      {"the allies warped out and the player's ship is lost", 2, 1, 2, 1,
+       {"MISSION FAILED", "prestige lost : 100", "prestige total : -100"}, 11900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player(prestigefile(12000), filelines(std::vector<int32_t>(13, 0)));
+    put("data/settings/annsettings.dat", "1\r\n0\r\n");  // no map objects in the way
+    std::string header = filelines({c.player + c.enemy, c.player, c.enemy});
+    for (int i = 0; i < c.player; ++i) header += filelines({0, 1});
+    for (int i = 0; i < c.enemy; ++i) header += filelines({1});
+    header += filelines({0, checkvalue(0), 0, checkvalue(0)});
+    put("data/scenarios/warp.dat", header + "#\r\nadvanced\r\nSHIP\r\n" + std::to_string(c.warps) +
+                                       "\r\nSETCONSTANTAI\r\n6\r\nSETX\r\n-60000\r\n$\r\n");
+    RunnerOptions o;
+    o.battle = "warp";
+    o.user = "ann";
+    start(o);
+    tick({vk::RETURN});
+    lode[c.destroyed]->prestigevalue = 400;
+    lode[c.destroyed]->hull = 0;
+    tick();
+    tick();
+    ASSERT_EQ(lode[c.warps]->escaped, 1);
+    EXPECT_GT(lode[c.warps]->hull, 0);
+    EXPECT_EQ(f().resultlines, c.shown);
+    // Nothing is left to observe: no "OBSERVATION MODE" in its light blue.
+    TCanvas& canvas = surfacecanvas();
+    canvas.Font.Name = "haettenschweiler";
+    canvas.Font.Size = 20;
+    int x = Round(surfacewidth() / 2.0) - 78, y = f().centery + 160, blue = 0;
+    for (int dy = 0; dy < canvastextheight("OBSERVATION MODE"); ++dy)
+      for (int dx = 0; dx < canvastextwidth("OBSERVATION MODE"); ++dx)
+        blue += surfacepixels()[(y + dy) * surfacewidth() + x + dx] == to565(16752640);
+    EXPECT_EQ(blue, 0);
+    leave();
+    EXPECT_EQ(file("prestige.dat"), prestigefile(c.career));
+    EXPECT_EQ(counts(), (std::vector<int32_t>{0, 1, 0, c.player == 1 ? 1 : 0, c.player == 2 ? 1 : 0}));
+  }
+}
+
+// The player's own ship gone by warp is a retreat, not a side that has left.
+TEST_F(BattleEnd, ThePlayersOwnEscapeIsNoLoss) {
+  start({{0, 0}, {3}, {}, 1});
   tick({vk::RETURN});
-  f().goalsactive = f().goalsdone = 1;
+  lode[1]->escaped = 1;  // as the enemy that stopped following leaves it
+  f().playerescaped = 1;
+  lode[2]->hull = 0;
   tick();
-  EXPECT_EQ(f().resultlines.front(), "MISSION COMPLETED");
-  leave();
-  EXPECT_EQ(file("prestige.dat"), prestigefile(12000));
-  EXPECT_EQ(file("stats.dat"), filelines({0, 0, 0, 0, 0, 0, 100, 1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(f().sidegone[1], 0);
+  ASSERT_FALSE(f().resultlines.empty());
+  EXPECT_EQ(f().resultlines.front(), "MISSION NOT COMPLETED");
+  EXPECT_EQ(lode[1]->missionfailed, 0);
 }
 
 // The exit credits the quarter shown, rounded to even, whenever the battle

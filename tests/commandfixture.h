@@ -81,6 +81,21 @@ class Commands : public TempFolder {
     player->target = &lode[index];
   }
   void sethull(Tlod& ship, double percent) { ship.hull = percent * ship.hullpct; }
+  // The enemy 200 pixels below the player, in its arc 2, as a shot of bank 1
+  // will leave it: shown, both ships being cloaked cloak-firers, or else
+  // destroyed, having nothing left but a sliver of hull.
+  void inarctwo(bool cloakfirers) {
+    enemy->x = player->x;
+    enemy->y = player->y + 200;
+    if (cloakfirers) {
+      player->classname = enemy->classname = "Morthessk class BB-WS";
+      player->alpha = enemy->alpha = 40;
+    } else {
+      enemy->hull = 10;
+      enemy->armour = 0;
+      for (int k = 1; k <= 4; ++k) enemy->shields[k] = 0;
+    }
+  }
 
   void tick(std::set<int> held = {}) {
     keys = std::move(held);

@@ -46,6 +46,42 @@ TEST_F(Goals, AFailClockOfNinetySecondsShowsItsTimeTurnsRedAndFailsOnce) {
   EXPECT_EQ(form->goalsdone, 1);
 }
 
+// A clock the goal does not count would stand still on the screen: it is
+// neither counted nor drawn.
+TEST_F(Goals, AClockIsShownOnlyUnderAGoalThatCountsIt) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> goal;
+    bool shown;
+  };
+  const std::vector<Row> rows = {
+      {"a destroy goal's fail clock", {"SETPRIMARYTARGET", "2", "SETFAILCOUNTER", "100"}, true},
+      {"a waypoint goal's fail clock", {"SETWAYPOINTX", "9000", "SETWAYPOINTY", "0", "SETFAILCOUNTER", "100"}, true},
+      {"a protect goal's completion clock", {"SETPROTECTED", "2", "SETCOMPLETECOUNTER", "100"}, true},
+      {"a protect goal's fail clock", {"SETPROTECTED", "2", "SETFAILCOUNTER", "100"}, false},
+      {"a destroy goal's completion clock", {"SETPRIMARYTARGET", "2", "SETCOMPLETECOUNTER", "100"}, false},
+      {"a waypoint goal's completion clock",
+       {"SETWAYPOINTX", "9000", "SETWAYPOINTY", "0", "SETCOMPLETECOUNTER", "100"},
+       false},
+  };
+  const uint16_t clockcolour = to565(yellow);
+  for (const Row& row : rows) {
+    std::vector<std::string> body = row.goal;
+    body.push_back("ENDGOAL");
+    goal(1, body);
+    begin({1});
+    battle->step({});
+    EXPECT_EQ(form->failcounter + form->completecounter, row.shown ? 2999 : 3000) << row.name;
+    clockfont();
+    EXPECT_EQ(shows(800, 560, "REMAINING TIME : 1 : 39", yellow), row.shown) << row.name;
+    int coloured = 0;
+    for (int y = 560; y < 560 + canvastextheight("R"); ++y)
+      for (int x = 800; x < 800 + canvastextwidth("REMAINING TIME : 1 : 40"); ++x)
+        coloured += surfacepixels()[y * surfacewidth() + x] == clockcolour;
+    EXPECT_EQ(coloured > 0, row.shown) << row.name;
+  }
+}
+
 TEST_F(Goals, ALongClockIsLightBlue) {
   goal(1, {"SETPRIMARYTARGET", "2", "SETFAILCOUNTER", "200", "ENDGOAL"});
   begin({1});
@@ -403,8 +439,9 @@ class Clocks : public Goals, public ::testing::WithParamInterface<ClockCase> {};
 TEST_P(Clocks, StandOnTheScreenAndNotOverEachOther) {
   const ClockCase& c = GetParam();
   form->fullscreen(c.width, c.height, 0);
-  form->failclock = c.fail, form->failcounter = 2000;
-  form->completeclock = c.complete, form->completecounter = 4000;
+  form->goalsactive = 1;
+  form->failclock = form->primarytargetgoal = c.fail, form->failcounter = 2000;
+  form->completeclock = form->protectedgoal = c.complete, form->completecounter = 4000;
   surfacefill(0);
   form->missionclock();
   clockfont();
@@ -419,15 +456,17 @@ TEST_P(Clocks, StandOnTheScreenAndNotOverEachOther) {
 
 TEST_F(Goals, TheClocksColourChangesAtHalfAMinuteAndAMinute) {
   // Rows: ticks left, colour; the text is drawn by the font of the clock.
+  form->goalsactive = 1;
   for (auto [ticks, colour] : {std::pair{1800, redclock}, {1801, yellow}, {3600, yellow}, {3601, lightblue}}) {
-    form->failclock = 1, form->failcounter = ticks;
-    form->completeclock = 0;
+    form->failclock = form->waypointgoal = 1, form->failcounter = ticks;
+    form->completeclock = form->protectedgoal = 0;
     surfacefill(0);
     form->missionclock();
     clockfont();
     std::string text = "REMAINING TIME : " + std::to_string(ticks / 1800) + " : " + std::to_string(ticks / 30 % 60);
     EXPECT_TRUE(shows(800, 560, text, colour)) << ticks;
-    form->failclock = 0, form->completeclock = 1, form->completecounter = ticks;
+    form->failclock = form->waypointgoal = 0, form->completeclock = form->protectedgoal = 1;
+    form->completecounter = ticks;
     surfacefill(0);
     form->missionclock();
     clockfont();

@@ -242,16 +242,7 @@ TEST_F(Pulses, EachBankSeesTheTargetAsTheBanksBeforeLeftIt) {
   for (const Row& row : rows) {
     again();
     arm(*player, 2);
-    enemy->x = player->x;
-    enemy->y = player->y + 200;
-    if (row.cloakfirers) {
-      player->classname = enemy->classname = "Morthessk class BB-WS";
-      player->alpha = enemy->alpha = 40;
-    } else {
-      enemy->hull = 10;
-      enemy->armour = 0;
-      for (int k = 1; k <= 4; ++k) enemy->shields[k] = 0;
-    }
+    inarctwo(row.cloakfirers);
     flying(1, enemy->x - 30, enemy->y, 0);
     player->firepulse = 1;
     run();

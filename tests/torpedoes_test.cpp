@@ -144,6 +144,33 @@ TEST_F(Torpedoes, ASalvoOfFiveWithTwoInStockFiresFiveAndReloadsTwo) {
   EXPECT_EQ(player->torpedoammo[1], 0);  // the three empty tubes never reload
 }
 
+// A torpedo of bank 1 already in flight hits the target before bank 2, which
+// has the target in its arc, is asked to fire: both orders, and the message
+// that a living target out of range would give.
+TEST_F(Torpedoes, EachBankSeesTheTargetAsTheBanksBeforeLeftIt) {
+  struct Row {
+    const char* name;
+    bool cloakfirers, sequence;
+    int fired;
+  };
+  const std::vector<Row> rows = {{"a salvo at a target the hit destroyed", false, false, 0},
+                                 {"one launcher at a target the hit destroyed", false, true, 0},
+                                 {"a salvo at a cloaked cloak-firer the hit showed", true, false, 1},
+                                 {"one launcher at a cloaked cloak-firer the hit showed", true, true, 1}};
+  for (const Row& row : rows) {
+    again();
+    arm(*player, 2);
+    inarctwo(row.cloakfirers);
+    flying(1, enemy->x - 40, enemy->y, 0);
+    (row.sequence ? player->firesequence : player->firesalvo) = 1;
+    run();
+    ASSERT_EQ(bank(1).inflight[1][1], 0) << row.name;  // the hit
+    EXPECT_EQ(alive(enemy), row.cloakfirers) << row.name;
+    EXPECT_EQ(inflight(2), row.fired) << row.name;
+    EXPECT_EQ(player->torpedoesfired, row.fired) << row.name;
+  }
+}
+
 TEST_F(Torpedoes, SequentialFireTakesOneLauncherPerTickInTurn) {
   arm(*player, 1, 3);
   player->firesequence = 1;
