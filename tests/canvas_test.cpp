@@ -187,7 +187,7 @@ TEST_F(Canvas, TextLandsAtItsTopLeftPointOnTheBrushColour) {
   c.Brush.Color = blue;
   c.Font.Name = "default";
   c.Font.Size = 8;
-  std::string text = "WM";
+  std::string text = "WEM";  // E's bars reach the font colour in a squeezed face too
   int w = canvastextwidth(text), h = canvastextheight(text);
   ASSERT_GT(w, 8);
   ASSERT_GT(h, 8);
