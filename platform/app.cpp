@@ -80,17 +80,8 @@ Frame windowframe(SDL_Window* window) {
   return f;
 }
 
-struct Placement {
-  int x, y;
-  Size size;
-};
-
-// The client at the largest size whose frame fits the usable area (the work
-// area the window manager grants), centred in it.
 Placement placement(const SDL_Rect& usable, const Frame& f) {
-  int roomw = usable.w - f.left - f.right, roomh = usable.h - f.top - f.bottom;
-  Size size = fitwindow(roomw, roomh);
-  return {usable.x + f.left + (roomw - size.width) / 2, usable.y + f.top + (roomh - size.height) / 2, size};
+  return placewindow({usable.x, usable.y, usable.w, usable.h}, f.top, f.left, f.bottom, f.right);
 }
 
 bool placed(SDL_Window* window, const Placement& p) {
@@ -146,6 +137,12 @@ bool TDXTimer::poll(uint64_t now, bool isactive) {
   last_ = now;  // no catch-up: missed intervals are dropped
   if (OnTimer) OnTimer();
   return true;
+}
+
+Placement placewindow(Area usable, int top, int left, int bottom, int right) {
+  int roomw = usable.width - left - right, roomh = usable.height - top - bottom;
+  Size size = fitwindow(roomw, roomh);
+  return {usable.x + left + (roomw - size.width) / 2, usable.y + top + (roomh - size.height) / 2, size};
 }
 
 Size fitwindow(int usablewidth, int usableheight) {
