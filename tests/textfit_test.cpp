@@ -164,11 +164,14 @@ TEST_F(TextFit, TheEditorsLabelsStayBetweenTheirBrackets) {
   Span room = freecolumns("sounds.bmp", 204, 329);
   EXPECT_LT(room.left, 329);
   expectinside({"sound level", label, 329, room.right, {"OFF", "25%", "50%", "75%", "100%"}});
-  // The battle name ends before NEXT; a name the list holds has up to 16
-  // characters before ".dat".
-  expectinside({"battle name", panel, 520, 600,
-                {"Kessel outpost.dat", "Convoy to Hesper.dat", "Operation Nimbus.dat", "Morrow Convoy II.dat",
-                 "Twin Gates Again.dat"}});
+  // The battle name ends before NEXT: the shipped ones, and names the list
+  // can hold, 16 characters before ".dat".
+  std::vector<std::string> names = {"Convoy to Hesper.dat", "Operation Nimbus.dat", "Morrow Convoy II.dat",
+                                    "Twin Gates Again.dat"};
+  for (const auto& e : std::filesystem::directory_iterator(files::programfolder() / "data" / "scenarios"))
+    if (e.path().extension() == ".dat") names.push_back(e.path().filename().string());
+  ASSERT_GT(names.size(), 6u);
+  expectinside({"battle name", panel, 520, 600, names});
 }
 
 TEST_F(TextFit, TheTextPanelKeepsItsLinesInsideItsFrame) {
