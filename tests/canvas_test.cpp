@@ -289,6 +289,7 @@ TEST_F(Canvas, TheHeadlineFaceFitsTheMissionClockOnTheScreen) {
 // "OBSERVATION MODE" stands at half the screen width less 78: centred when
 // it is about 156 pixels wide. The drawn text is as wide as measured.
 TEST_F(Canvas, TheObservationTitleIsCentredWhereTheBattleWritesIt) {
+  drawinitialize(1024, 768);  // the battle's screen: the fixture's small one would clip the title
   TCanvas& c = surfacecanvas();
   c.Font.Name = "haettenschweiler";
   c.Font.Size = 20;
@@ -301,6 +302,7 @@ TEST_F(Canvas, TheObservationTitleIsCentredWhereTheBattleWritesIt) {
   for (int y = 500; y < 500 + canvastextheight("O"); ++y)
     for (int x = 0; x < 1024; ++x)
       if (colorat(x, y) != 0) left = std::min(left, x), right = std::max(right, x);
+  ASSERT_LT(left, right);  // the title was drawn
   EXPECT_GE(left, 512 - 78);
   EXPECT_LT(right, 512 - 78 + w);
   EXPECT_NEAR((left + right) / 2.0, 512, 6);
