@@ -64,21 +64,52 @@ bool realvideodriver(const char* name) {
   return true;
 }
 
-// Once the window manager has put its frame around the window, the frame
-// must fit too.
-void fitframe(SDL_Window* window, const SDL_Rect& usable, Size size) {
+// The frame a window manager puts around the window, once the window is
+// mapped; zero without one. It comes in a moment after the window shows.
+struct Frame {
   int top = 0, left = 0, bottom = 0, right = 0;
-  // The frame's size comes in a moment after the window shows.
-  for (int wait = 0; wait < 10 && top + left + bottom + right == 0; ++wait) {
+};
+
+Frame windowframe(SDL_Window* window) {
+  Frame f;
+  for (int wait = 0; wait < 20; ++wait) {
     SDL_PumpEvents();
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
-    if (top + left + bottom + right == 0) SDL_Delay(10);
+    if (SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0) return {};
+    if (f.top + f.left + f.bottom + f.right > 0) break;
+    SDL_Delay(10);
   }
-  if (size.width + left + right <= usable.w && size.height + top + bottom <= usable.h) return;
-  Size inner = fitwindow(usable.w - left - right, usable.h - top - bottom);
-  SDL_SetWindowSize(window, inner.width, inner.height);
-  SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - inner.width) / 2,
-                        usable.y + top + (usable.h - top - bottom - inner.height) / 2);
+  return f;
+}
+
+Placement placement(const SDL_Rect& usable, const Frame& f) {
+  return placewindow({usable.x, usable.y, usable.w, usable.h}, f.top, f.left, f.bottom, f.right);
+}
+
+bool placed(SDL_Window* window, const Placement& p) {
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  return x == p.x && y == p.y && w == p.size.width && h == p.size.height;
+}
+
+// Sized and placed after the renderer exists: an OpenGL renderer may have
+// made the window anew, where the window manager put it. A window manager
+// may also take its time or place it its own way, so the place is checked
+// again once it has answered.
+void fitframe(SDL_Window* window) {
+  SDL_Rect usable{};
+  int display = SDL_GetWindowDisplayIndex(window);
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Placement p = placement(usable, windowframe(window));
+    if (placed(window, p)) return;
+    SDL_SetWindowSize(window, p.size.width, p.size.height);
+    SDL_SetWindowPosition(window, p.x, p.y);
+    for (int wait = 0; wait < 30 && !placed(window, p); ++wait) {
+      SDL_Delay(10);
+      SDL_PumpEvents();
+    }
+  }
 }
 
 }  // namespace
@@ -107,6 +138,12 @@ bool TDXTimer::poll(uint64_t now, bool isactive) {
   last_ = now;  // no catch-up: missed intervals are dropped
   if (OnTimer) OnTimer();
   return true;
+}
+
+Placement placewindow(Area usable, int top, int left, int bottom, int right) {
+  int roomw = usable.width - left - right, roomh = usable.height - top - bottom;
+  Size size = fitwindow(roomw, roomh);
+  return {usable.x + left + (roomw - size.width) / 2, usable.y + top + (roomh - size.height) / 2, size};
 }
 
 Size fitwindow(int usablewidth, int usableheight) {
@@ -146,7 +183,7 @@ bool init(const char* title) {
   SDL_Rect usable{}, screen{};
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   bool fit = windowed && !s.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0;
-  if (fit) size = fitwindow(usable.w, usable.h);
+  if (fit) size = placement(usable, Frame{}).size;
   // Full screen is asked of the window manager. Where none grants it (an X
   // session without one), SDL would draw for the whole screen into a window
   // of the game's size: the window covers the screen from the start.
@@ -159,13 +196,13 @@ bool init(const char* title) {
     std::cerr << "cannot open the window: " << SDL_GetError() << "\n";
     return false;
   }
-  if (fit) fitframe(s.window, usable, size);
   s.renderer = SDL_CreateRenderer(s.window, -1, 0);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
     std::cerr << "cannot draw in the window: " << SDL_GetError() << "\n";
     return false;
   }
+  if (fit) fitframe(s.window);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_RenderSetLogicalSize(s.renderer, gamewidth, gameheight);
   s.quit = false;

@@ -47,6 +47,17 @@ struct Size {
   int width, height;
 };
 Size fitwindow(int usablewidth, int usableheight);
+// The window's client on a display whose usable area (the work area a window
+// manager grants) is given, framed by the manager's borders: the largest
+// fitting size with the frame inside the area, centred in it.
+struct Area {
+  int x, y, width, height;
+};
+struct Placement {
+  int x, y;
+  Size size;
+};
+Placement placewindow(Area usable, int top, int left, int bottom, int right);
 void shutdown();
 
 // SDL's dummy video and audio drivers for the inits made while it lives (a

@@ -187,7 +187,7 @@ TEST_F(Canvas, TextLandsAtItsTopLeftPointOnTheBrushColour) {
   c.Brush.Color = blue;
   c.Font.Name = "default";
   c.Font.Size = 8;
-  std::string text = "WM";
+  std::string text = "WEM";  // E's bars reach the font colour in a squeezed face too
   int w = canvastextwidth(text), h = canvastextheight(text);
   ASSERT_GT(w, 8);
   ASSERT_GT(h, 8);
@@ -289,7 +289,7 @@ TEST_F(Canvas, TheHeadlineFaceFitsTheMissionClockOnTheScreen) {
 // "OBSERVATION MODE" stands at half the screen width less 78: centred when
 // it is about 156 pixels wide. The drawn text is as wide as measured.
 TEST_F(Canvas, TheObservationTitleIsCentredWhereTheBattleWritesIt) {
-  drawinitialize(1024, 768);  // the battle's screen, not the fixture's small one
+  drawinitialize(1024, 768);  // the battle's screen: the fixture's small one would clip the title
   surfacefill(0);
   TCanvas& c = surfacecanvas();
   c.Font.Name = "haettenschweiler";
@@ -303,6 +303,7 @@ TEST_F(Canvas, TheObservationTitleIsCentredWhereTheBattleWritesIt) {
   for (int y = 500; y < 500 + canvastextheight("O"); ++y)
     for (int x = 0; x < 1024; ++x)
       if (colorat(x, y) != 0) left = std::min(left, x), right = std::max(right, x);
+  ASSERT_LT(left, right);  // the title was drawn
   EXPECT_GE(left, 512 - 78);
   EXPECT_LT(right, 512 - 78 + w);
   EXPECT_NEAR((left + right) / 2.0, 512, 6);

@@ -31,6 +31,33 @@ TEST(Window, OpensAtTheLargestWholeScaleThatFitsOrShrinksWithItsShapeKept) {
   }
 }
 
+// Frames as openbox draws them (top 20, sides 1, bottom 5) on a screen of
+// 768 rows: the whole frame stays in the work area.
+TEST(Window, StandsFramedInsideTheWorkAreaAtTheLargestSizeThatFits) {
+  struct Case {
+    const char* screen;
+    app::Area usable;
+    int top, left, bottom, right;
+    int x, y, width, height;
+  } cases[] = {
+      {"1366 x 768 under openbox", {0, 0, 1366, 768}, 20, 1, 5, 1, 188, 20, 990, 743},
+      {"a panel above and below", {0, 30, 1366, 698}, 20, 1, 5, 1, 234, 50, 897, 673},
+      {"no window manager", {0, 0, 1366, 768}, 0, 0, 0, 0, 171, 0, 1024, 768},
+      {"a second display to the right", {1920, 0, 1280, 1024}, 20, 1, 5, 1, 2048, 135, 1024, 768},
+  };
+  for (const Case& c : cases) {
+    app::Placement p = app::placewindow(c.usable, c.top, c.left, c.bottom, c.right);
+    EXPECT_EQ(p.x, c.x) << c.screen;
+    EXPECT_EQ(p.y, c.y) << c.screen;
+    EXPECT_EQ(p.size.width, c.width) << c.screen;
+    EXPECT_EQ(p.size.height, c.height) << c.screen;
+    EXPECT_GE(p.x - c.left, c.usable.x) << c.screen;
+    EXPECT_GE(p.y - c.top, c.usable.y) << c.screen;
+    EXPECT_LE(p.x + p.size.width + c.right, c.usable.x + c.usable.width) << c.screen;
+    EXPECT_LE(p.y + p.size.height + c.bottom, c.usable.y + c.usable.height) << c.screen;
+  }
+}
+
 namespace {
 // Runs a program with DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER unset.
 int runwithoutdisplay(const std::string& program, std::string& output) {

@@ -8,7 +8,7 @@ packages=(
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick openbox
 )
 # The fuzz targets (tools/fuzz.sh) need clang and its libFuzzer runtime.
 [ "${1:-}" = --fuzz ] && packages+=(clang libclang-rt-14-dev)

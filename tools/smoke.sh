@@ -20,10 +20,11 @@ cmake --build "$build" -j"$(nproc)" --target voidfront >/dev/null
 work="$(mktemp -d /tmp/voidfront-smoke.XXXXXX)"
 shots="${SMOKE_SHOTS:-$work/shots}"
 mkdir -p "$shots"
-xvfbpid="" gamepid=""
+xvfbpid="" gamepid="" wmpid=""
 cleanup() {
-  # Only what this script started, the game before its display.
-  for pid in $gamepid $xvfbpid; do
+  # Only what this script started, the game before its window manager and
+  # its display.
+  for pid in $gamepid $wmpid $xvfbpid; do
     if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
   done
   rm -rf "$work"
@@ -59,18 +60,93 @@ cp -r "$build/data" "$game/data"
 rm -rf "$game/data/profiles" "$game/data/settings"
 mkdir -p "$game/data/profiles" "$game/data/settings"
 
+# A display of its own on a free number, in $DISPLAY.
+startdisplay() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfbpid=$!
+  until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
+    kill -0 "$xvfbpid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display"
+    sleep 0.05
+  done
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
+}
+stop() {
+  local pid="$1"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+startgame() {
+  (cd / && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$game/voidfront" </dev/null) >"$shots/game.log" 2>&1 &
+  gamepid=$!
+}
+gamewindow() { xdotool search --onlyvisible --name '^Voidfront$' 2>/dev/null | head -n1 || true; }
+# The client area of a window on the screen in X, Y, WIDTH and HEIGHT (a
+# window manager's frame around it not counted).
+geometry() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  [[ "$X,$Y,$WIDTH,$HEIGHT" =~ ^-?[0-9]+,-?[0-9]+,[0-9]+,[0-9]+$ ]]
+}
+
+# A window under a window manager on a screen of 768 rows: the window and
+# its frame stay inside the work area the manager grants, at the game's
+# shape, as large as the work area allows.
+step="checking the window under a window manager"
+startdisplay 1366 768
+openbox >"$work/openbox.log" 2>&1 &
+wmpid=$!
+until xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= '; do
+  kill -0 "$wmpid" 2>/dev/null || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+  [ "$SECONDS" -lt "$deadline" ] || fail "openbox gave no work area"
+  sleep 0.05
+done
+IFS=', ' read -r areax areay areaw areah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //')
+VOIDFRONT_WINDOWED=1 startgame
+# The game sizes its window once the manager has framed it: wait until it
+# stands inside the work area, and then for a moment more.
+fits="" window=""
+while :; do
+  kill -0 "$gamepid" 2>/dev/null || fail "the game ended early"
+  [ "$SECONDS" -lt "$deadline" ] || fail "the window ${WIDTH:-?} x ${HEIGHT:-?} at ${X:-?},${Y:-?} framed ${frame:-?} stays outside the work area ${areaw} x ${areah} at ${areax},${areay}"
+  window=$(gamewindow)
+  if [ -n "$window" ] && geometry "$window" &&
+    frame=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p') && [ -n "$frame" ]; then
+    IFS=', ' read -r left right top bottom <<<"$frame"
+    if [ $((X - left)) -ge "$areax" ] && [ $((Y - top)) -ge "$areay" ] &&
+      [ $((X + WIDTH + right)) -le $((areax + areaw)) ] && [ $((Y + HEIGHT + bottom)) -le $((areay + areah)) ]; then
+      [ -n "$fits" ] && [ "$fits" = "$X,$Y,$WIDTH,$HEIGHT" ] && break
+      fits="$X,$Y,$WIDTH,$HEIGHT"
+    else
+      fits=""
+    fi
+  fi
+  sleep 0.2
+done
+echo "smoke: under openbox the window is ${WIDTH} x ${HEIGHT} at ${X},${Y}, framed $frame, in the work area ${areaw} x ${areah} at ${areax},${areay}"
+# The game's shape, and the frame as tall or as wide as the work area.
+[ $((WIDTH * 768 - HEIGHT * 1024)) -le 1024 ] && [ $((HEIGHT * 1024 - WIDTH * 768)) -le 768 ] ||
+  fail "the window ${WIDTH} x ${HEIGHT} is not of the game's shape"
+[ $((HEIGHT + top + bottom)) -eq "$areah" ] || [ $((WIDTH + left + right)) -eq "$areaw" ] ||
+  fail "the window ${WIDTH} x ${HEIGHT} framed $frame could be larger in ${areaw} x ${areah}"
+[ "$WIDTH" -ge 640 ] || fail "the window ${WIDTH} x ${HEIGHT} is too small to play in"
+stop "$gamepid"
+gamepid=""
+stop "$wmpid"
+wmpid=""
+stop "$xvfbpid"
+xvfbpid=""
+
 # A screen other than the game's own size, so the scaling of the picture and
 # of the mouse is played too.
 screenw=1280 screenh=1024
-Xvfb -displayfd 3 -screen 0 "${screenw}x${screenh}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfbpid=$!
-until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
-  kill -0 "$xvfbpid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-  [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display"
-  sleep 0.05
-done
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+startdisplay "$screenw" "$screenh"
 
 # Screenshots while polling take turns in three files of the work folder;
 # each screen waited for is kept in the shots folder, numbered.
@@ -144,10 +220,8 @@ waitscreen() {
 # Where a point of the game's 1024 x 768 screen is on the display: scaled
 # into the window with the shape kept and centred, as the renderer shows it.
 windowat() {
-  local key value X=0 Y=0 WIDTH=0 HEIGHT=0
-  while IFS='=' read -r key value; do
-    case "$key" in X | Y | WIDTH | HEIGHT) printf -v "$key" '%d' "$value" ;; esac
-  done < <(xdotool getwindowgeometry --shell "$1")
+  local X=0 Y=0 WIDTH=0 HEIGHT=0
+  geometry "$1" || fail "the window has no geometry"
   [ $((WIDTH * HEIGHT)) -gt 0 ] || fail "the window has no size"
   if [ $((WIDTH * 768)) -le $((HEIGHT * 1024)) ]; then
     gamew=$WIDTH gameh=$((WIDTH * 768 / 1024))
@@ -174,9 +248,8 @@ clickscreen() {
 }
 
 step="starting the game"
-(cd / && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$game/voidfront" </dev/null) >"$shots/game.log" 2>&1 &
-gamepid=$!
-until xdotool search --onlyvisible --name '^Voidfront$' >/dev/null 2>&1; do
+startgame
+until [ -n "$(gamewindow)" ]; do
   alive
   [ "$SECONDS" -lt "$deadline" ] || fail "no window"
   sleep 0.05
@@ -188,7 +261,7 @@ keep window
 waitscreen splash 500
 step="checking the window"
 # The window drawn in; the first one SDL made may have been replaced.
-windowat "$(xdotool search --onlyvisible --name '^Voidfront$' | head -n1)"
+windowat "$(gamewindow)"
 xdotool key space
 waitscreen login 20000 stable
 

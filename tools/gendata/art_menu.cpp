@@ -12,12 +12,14 @@ namespace {
 
 const std::string pavrel = "menu/pavrel/";
 
-// A rail or block of the frame: a plate with an accent seam along one side.
-void piece(const std::string& name, char seam) {
+// A rail or block of the frame: a plate with an accent seam along one side,
+// below `top` rows left black (the screen shows through).
+void piece(const std::string& name, char seam, int top = 0) {
   Picture p = canvas(pavrel + name);
   cairo_t* cr = p.cr();
   const Palette& pal = standardpalette();
-  int w = p.width(), h = p.height();
+  int w = p.width(), h = p.height() - top;
+  cairo_translate(cr, 0, top);
   plate(cr, 0.5, 0.5, w - 1, h - 1, std::min(4, std::min(w, h) / 3), pal);
   setcolour(cr, pal.accent, 0.85);
   if (seam == 'b') cairo_rectangle(cr, 2, h - 3, w - 4, 1);
@@ -47,22 +49,37 @@ void block(const std::string& name, const char* caption, double wy, double wh) {
   save(p, pavrel + name);
 }
 
-void button(const std::string& name, const char* label, bool lit, double labelright = 0) {
+// Square brackets from x0 to x1 the button's height, open on black: the
+// editor writes a level between them on an opaque black box.
+void brackets(cairo_t* cr, double x0, double x1, double h, const Colour& c) {
+  setcolour(cr, c);
+  cairo_set_line_width(cr, 1);
+  for (double x : {x0, x1}) {
+    double arm = x == x0 ? 2 : -2;
+    cairo_move_to(cr, x + arm, 1.5);
+    cairo_line_to(cr, x, 1.5);
+    cairo_line_to(cr, x, h - 1.5);
+    cairo_line_to(cr, x + arm, h - 1.5);
+  }
+  cairo_stroke(cr);
+}
+
+void button(const std::string& name, const char* label, bool lit, double labelright = 0, double labelend = 0) {
   Picture p = canvas(pavrel + name);
   cairo_t* cr = p.cr();
   const Palette& pal = standardpalette();
   int w = p.width(), h = p.height();
   Palette face = pal;
   if (lit) face.panel = pal.panel.mixed(pal.accent, 0.35);
-  plate(cr, 0.5, 0.5, w - 1, h - 1, 4, face);
+  double room = labelright > 0 ? labelright : w;
+  plate(cr, 0.5, 0.5, room - 1, h - 1, 4, face);
   if (lit) {
-    roundedrect(cr, 1.5, 1.5, w - 3, h - 3, 3);
+    roundedrect(cr, 1.5, 1.5, room - 3, h - 3, 3);
     setcolour(cr, pal.accent);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   }
-  double room = labelright > 0 ? labelright : w;
-  if (labelright > 0) well(cr, labelright + 0.5, 2.5, w - labelright - 3, h - 5, 2, pal);
+  if (labelright > 0) brackets(cr, labelright + 1.5, labelend - 0.5, h, lit ? pal.accent : pal.accent.scaled(0.8));
   if (label) {
     usefont(cr, Face::condensedbold, 11);
     setcolour(cr, lit ? style::amber : rgb(210, 226, 238));
@@ -202,7 +219,9 @@ void editor() {
   piece("textleft.bmp", 'r');
   header("texttop.bmp", "DATABASE");
   textright();
-  piece("textbottom.bmp", 't');
+  // The panel's nineteenth row of text (y 615 to 630) reaches 5 rows into
+  // this piece at y 625.
+  piece("textbottom.bmp", 't', 5);
   mapbracket("mapaleft.bmp", true);
   mapground();
   mapbracket("maparight.bmp", false);
@@ -211,15 +230,17 @@ void editor() {
   const struct {
     const char* name;
     const char* label;
-    double labelright;  // where the editor writes a level over the button
-  } buttons[] = {{"add", "ADD", 0},          {"target", "TARGET", 0}, {"remove", "REMOVE", 0},
-                 {"autotarget", "AUTOTARGET", 0}, {"reset", "RESET", 0},   {"start", "START", 0},
-                 {"exit", "EXIT", 0},        {"effects", "EFFECTS", 118}, {"sounds", "SOUNDS", 121},
-                 {"prev", "PREV", 0},        {"next", "NEXT", 0},     {"savebattle", "SAVE", 0},
-                 {"stats", "STATS", 0}};
+    // Where the editor writes a level beside the label, between brackets
+    // (screen x 139 to 170 and 327 to 359).
+    double labelright, labelend;
+  } buttons[] = {{"add", "ADD", 0, 0},          {"target", "TARGET", 0, 0}, {"remove", "REMOVE", 0, 0},
+                 {"autotarget", "AUTOTARGET", 0, 0}, {"reset", "RESET", 0, 0},   {"start", "START", 0, 0},
+                 {"exit", "EXIT", 0, 0},        {"effects", "EFFECTS", 118, 152}, {"sounds", "SOUNDS", 121, 156},
+                 {"prev", "PREV", 0, 0},        {"next", "NEXT", 0, 0},     {"savebattle", "SAVE", 0, 0},
+                 {"stats", "STATS", 0, 0}};
   for (const auto& b : buttons) {
-    button(std::string(b.name) + ".bmp", b.label, false, b.labelright);
-    button(std::string(b.name) + "2.bmp", b.label, true, b.labelright);
+    button(std::string(b.name) + ".bmp", b.label, false, b.labelright, b.labelend);
+    button(std::string(b.name) + "2.bmp", b.label, true, b.labelright, b.labelend);
   }
   button("bar.bmp", nullptr, false);
 }
