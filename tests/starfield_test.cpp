@@ -17,6 +17,7 @@ class StarField : public ::testing::Test {
 
   void SetUp() override {
     meritko = 1;
+    surfacecanvas() = TCanvas{};  // the streaks are drawn with the pen a test before may have widened
     size(1024, 768);
     player = lode[1] = new Tlod(0, 255, 512, 384);
     form.lodecount = 1;

@@ -10,14 +10,18 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON ${CM
 cmake --build "$build" -j"$(nproc)"
 
 # Beside ctest's one process per test, the suite runs many tests to a
-# process in an order no run had before: a few processes, each a share of it
-# shuffled by a seed of the clock's, with no drivers chosen outside (each test
-# chooses what it needs). A failure prints the command that replays it.
+# process in a shuffled order: a few processes, each a share of it, with no
+# drivers chosen outside (each test chooses what it needs). The order comes
+# from the commit, so every commit tries another one and a run of the same
+# tree repeats it (SHUFFLE_SEED=0 takes one from the clock). A failure prints
+# the command that replays it.
 shards=4 shared="$(mktemp -d)" pids=()
 trap 'rm -rf "$shared"' EXIT
+commit="$(git rev-parse --short=7 HEAD 2>/dev/null || echo 1)"
+seed="${SHUFFLE_SEED:-$(( (16#${commit//[^0-9a-f]/} % 99999) + 1 ))}"
 for ((i = 0; i < shards; ++i)); do
   env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \
-    "$build/tests/game_tests" --gtest_shuffle --gtest_random_seed=0 >"$shared/$i.txt" 2>&1 &
+    "$build/tests/game_tests" --gtest_shuffle --gtest_random_seed="$seed" >"$shared/$i.txt" 2>&1 &
   pids+=($!)
 done
 
