@@ -73,8 +73,6 @@ std::vector<int> fleet(const std::string& list, const std::string& what) {
   return types;
 }
 
-// A name from the command line as a message may show it: control characters
-// would reach the terminal.
 // A name typed at a terminal is UTF-8; the game's names are single-byte.
 std::string gametext(const std::string& arg, const char* option) {
   if (!isutf8(arg)) return arg;
@@ -84,6 +82,8 @@ std::string gametext(const std::string& arg, const char* option) {
   return text;
 }
 
+// A name from the command line as a message may show it: control characters
+// would reach the terminal.
 std::string shown(const std::string& name) {
   std::string out = name;
   for (char& c : out)

@@ -48,15 +48,15 @@ constexpr FreshFile freshfiles[] = {
     {"stats.dat", [](const std::string& path, int32_t, uint8_t) { writezeros(path, 13); }},
 };
 
-// Writes the per-user files fresh, or only those that are missing. Returns
-// the paths written, in order, also when a write fails midway.
+// Writes the per-user files fresh, or only those that are missing. The paths
+// written go to `written`, also when a write fails midway.
 void writeplayerfiles(const std::string& user, int32_t prestige, uint8_t effectslevel, bool missingonly,
-                      std::vector<std::string>& written) {
+                      std::vector<std::string>* written = nullptr) {
   for (const FreshFile& f : freshfiles) {
     const std::string path = playerfile(user, f.name);
     if (missingonly && files::fileexists(path)) continue;
     f.write(path, prestige, effectslevel);
-    written.push_back(path);
+    if (written) written->push_back(path);
   }
 }
 
@@ -159,8 +159,7 @@ bool TForm1::profilelogin(const std::string& profile) {
   }
   // A profile whose files a killed creation or a lost disk took gets a new
   // player's files, so its player is never locked out.
-  std::vector<std::string> written;
-  writeplayerfiles(name, 12000, newplayereffectslevel, true, written);
+  writeplayerfiles(name, 12000, newplayereffectslevel, true);
   loadplayer(name);
   rememberuser(name, creditsorder == 0 ? 1 : 0);
   grantlogin(name);
@@ -172,8 +171,7 @@ void TForm1::creatorlogin(int account) {
   loginstatus(rows[0], "CHECKING DATABASE", "beep", 800);
   loginstatus(rows[1], "WELCOME CREATOR", "beep", 800);
   loginstatus(rows[2], cp1250upper(name), "beep", 800);
-  std::vector<std::string> written;
-  writeplayerfiles(name, 8000000, 1, false, written);
+  writeplayerfiles(name, 8000000, 1, false);
   loadplayer(name);
   creatorloggedin = 1;
   grantlogin(name);
@@ -188,7 +186,7 @@ void TForm1::newprofile(const std::string& user) {
   std::vector<std::string> written;
   bool created = false;
   try {
-    writeplayerfiles(user, 12000, newplayereffectslevel, false, written);
+    writeplayerfiles(user, 12000, newplayereffectslevel, false, &written);
     files::TextWriter w(profile);
     w.writeline(user);
     w.writeline(hashpassword(PasswordEdit.Text));

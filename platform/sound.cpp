@@ -159,7 +159,7 @@ constexpr uint64_t maxsoundbytes = 32u << 20;
 // SDL takes a chunk's length from its header and allocates that much before
 // reading it: a few bytes could ask for gigabytes. Every chunk must fit, and
 // the sound must stay inside the rates and the length above.
-std::string riffproblem(std::string_view d) {
+std::string soundproblem(std::string_view d) {
   if (d.size() < 12 || d.substr(0, 4) != "RIFF" || d.substr(8, 4) != "WAVE") return "not a WAV sound";
   std::string_view format, data;
   for (size_t at = 12; at + 8 <= d.size();) {
@@ -187,7 +187,7 @@ std::string riffproblem(std::string_view d) {
 
 std::string readsound(const std::string& relativefile) {
   std::string bytes = files::readfile(relativefile, maxsoundbytes);
-  const std::string problem = riffproblem(bytes);
+  const std::string problem = soundproblem(bytes);
   if (!problem.empty()) throw FileError(relativefile, 0, "cannot read the sound: " + problem);
   return bytes;
 }
