@@ -6,6 +6,8 @@
 
 #include "platform/app.h"
 #include "platform/fonts.h"
+#include "platform/present.h"
+#include "platform/scale.h"
 #include "platform/surface.h"
 
 namespace {
@@ -35,10 +37,29 @@ void FillAndPresent(benchmark::State& state) {
     pageflip();
     benchmark::ClobberMemory();
   }
-  state.SetLabel(window ? "software renderer, dummy video" : "no window");
+  state.SetLabel(window ? std::string(present::name(present::path())) + " path, dummy video" : "no window");
   app::shutdown();
 }
 BENCHMARK(FillAndPresent)->Unit(benchmark::kMillisecond);
+
+// The window's scaler alone: the frame of the back surface into a window of
+// the size given, as the surface path presents it (0 x 0: 990 x 743, the
+// window openbox leaves on a 1366 x 768 screen).
+void ScaleToWindow(benchmark::State& state) {
+  const int ww = state.range(0) ? static_cast<int>(state.range(0)) : 990;
+  const int wh = state.range(1) ? static_cast<int>(state.range(1)) : 743;
+  std::vector<uint16_t> frame(1024 * 768);
+  for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint16_t>(i * 2654435761u >> 7);
+  const Viewport v = letterbox(1024, 768, ww, wh);
+  std::vector<uint32_t> window(static_cast<size_t>(ww) * wh);
+  Scaler scaler;
+  for (auto _ : state) {
+    scaler.scale(frame.data(), 1024, 768, window.data() + v.y * ww + v.x, ww, v.width, v.height);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(std::to_string(v.width) + " x " + std::to_string(v.height));
+}
+BENCHMARK(ScaleToWindow)->Args({0, 0})->Args({1366, 768})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 void RotatedAlphaSprites1000(benchmark::State& state) {
   drawinitialize(1024, 768);

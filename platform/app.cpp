@@ -16,6 +16,7 @@
 #include "platform/fileerror.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/present.h"
 #include "platform/quiet.h"
 #include "platform/sound.h"
 
@@ -29,6 +30,7 @@ struct State {
   bool headless = false;
   bool quit = false;
   bool minimised = false;
+  bool hidden = false;
   bool focused = true;
   bool instantsleep = false;
   bool virtualclock = false;
@@ -48,9 +50,16 @@ void windowevent(const SDL_Event& e) {
   if (e.type != SDL_WINDOWEVENT) return;
   switch (e.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED: st().minimised = true; break;
+    case SDL_WINDOWEVENT_HIDDEN: st().hidden = true; break;
+    case SDL_WINDOWEVENT_SHOWN: st().hidden = false; [[fallthrough]];
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED: st().minimised = false; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      st().minimised = false;
+      present::invalidate();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: present::invalidate(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: st().focused = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: st().focused = false; break;
     default: break;
@@ -160,6 +169,7 @@ bool init(const char* title) {
   State& s = st();
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   s.headless = driver && std::strcmp(driver, "dummy") == 0;
+  present::Path path = present::choose(s.headless);
   bool started;
   {
     QuietStderr quiet;
@@ -196,17 +206,23 @@ bool init(const char* title) {
     std::cerr << "cannot open the window: " << SDL_GetError() << "\n";
     return false;
   }
-  s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!s.renderer) {
+  if (path == present::Path::texture) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+  if (!s.renderer) path = present::Path::surface;
+  // SDL would otherwise back the window's surface with an OpenGL texture.
+  if (path == present::Path::surface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  else SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  if (path == present::Path::surface && !SDL_GetWindowSurface(s.window)) {
     std::cerr << "cannot draw in the window: " << SDL_GetError() << "\n";
     return false;
   }
+  present::setpath(path);
   if (fit) fitframe(s.window);
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_RenderSetLogicalSize(s.renderer, gamewidth, gameheight);
+  if (s.renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(s.renderer, gamewidth, gameheight);
+  }
   s.quit = false;
-  s.minimised = false;
+  s.minimised = s.hidden = false;
   s.focused = true;
   return true;
 }
@@ -214,6 +230,7 @@ bool init(const char* title) {
 void shutdown() {
   State& s = st();
   soundreset();
+  present::release();
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.window) SDL_DestroyWindow(s.window);
   s.renderer = nullptr;
@@ -251,7 +268,7 @@ SDL_Renderer* renderer() { return st().renderer; }
 void terminate() { st().quit = true; }
 bool terminated() { return st().quit; }
 void resetquit() { st().quit = false; }
-bool drawready() { return !st().quit && (st().headless || !st().minimised); }
+bool drawready() { return !st().quit && (st().headless || (!st().minimised && !st().hidden)); }
 bool active() { return st().headless || (st().focused && !st().minimised); }
 void showcursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
@@ -290,7 +307,10 @@ void discardinput() {
 void run(const std::vector<TDXTimer*>& timers) {
   while (!st().quit) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) dispatchevent(e);
+    while (SDL_PollEvent(&e)) {
+      present::tobacksurface(e);
+      dispatchevent(e);
+    }
     if (st().quit) break;
     bool fired = false;
     for (TDXTimer* t : timers) {

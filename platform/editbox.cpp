@@ -160,3 +160,16 @@ void editdraw(SDL_Renderer* renderer) {
   for (TEdit* b : boxes)
     if (b->Visible) drawbox(renderer, *b, b == active());
 }
+
+void editdrawonto(uint16_t* pixels, int width, int height) {
+  if (std::none_of(std::begin(boxes), std::end(boxes), [](const TEdit* b) { return b->Visible; })) return;
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 16, width * 2, SDL_PIXELFORMAT_RGB565);
+  if (!target) return;
+  if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(target)) {
+    editdraw(r);
+    SDL_RenderFlush(r);
+    SDL_DestroyRenderer(r);
+  }
+  SDL_FreeSurface(target);
+}

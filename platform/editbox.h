@@ -1,6 +1,7 @@
 #pragma once
 // The form's text boxes. They are drawn over the presented frame, never into
 // the back surface.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -39,3 +40,5 @@ TEdit* editfocused();
 bool editevent(const SDL_Event& e);
 // Draws the visible boxes onto the window's copy of the frame (pageflip).
 void editdraw(SDL_Renderer* renderer);
+// The same, onto a copy of the back surface (RGB 565, width per row).
+void editdrawonto(uint16_t* pixels, int width, int height);

@@ -1,12 +1,10 @@
 #include "platform/surface.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <vector>
 
-#include "platform/app.h"
 #include "platform/editbox.h"
+#include "platform/present.h"
 
 namespace {
 
@@ -14,11 +12,6 @@ struct Surface {
   int width = 1024;
   int height = 768;
   std::vector<uint16_t> pixels = std::vector<uint16_t>(1024 * 768, 0);
-  // The window's copy; remade when the size or the renderer changes.
-  SDL_Texture* texture = nullptr;
-  SDL_Renderer* owner = nullptr;
-  Uint32 window = 0;  // window ids are never reused, renderer addresses may be
-  int texturewidth = 0, textureheight = 0;
 };
 
 bool drawingon = true;
@@ -26,20 +19,6 @@ bool drawingon = true;
 Surface& surf() {
   static Surface s;
   return s;
-}
-
-bool maketexture(Surface& s, SDL_Renderer* r) {
-  Uint32 window = SDL_GetWindowID(app::window());
-  bool same = s.texture && s.owner == r && s.window == window;
-  if (same && s.texturewidth == s.width && s.textureheight == s.height) return true;
-  // A texture of an earlier renderer went with it.
-  if (same) SDL_DestroyTexture(s.texture);
-  s.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
-  s.owner = r;
-  s.window = window;
-  s.texturewidth = s.width;
-  s.textureheight = s.height;
-  return s.texture != nullptr;
 }
 
 }  // namespace
@@ -69,15 +48,7 @@ std::vector<uint16_t> presentedpixels() {
   Surface& s = surf();
   std::vector<uint16_t> frame = s.pixels;
   // The boxes go through the same drawing as on the window, onto a copy.
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(frame.data(), s.width, s.height, 16, s.width * 2,
-                                                           SDL_PIXELFORMAT_RGB565);
-  if (!target) return frame;
-  if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(target)) {
-    editdraw(r);
-    SDL_RenderFlush(r);
-    SDL_DestroyRenderer(r);
-  }
-  SDL_FreeSurface(target);
+  editdrawonto(frame.data(), s.width, s.height);
   return frame;
 }
 
@@ -95,15 +66,7 @@ void surfacefill(TColor color) {
 }
 
 void pageflip() {
-  SDL_Renderer* r = app::renderer();
-  if (!r || !drawingon) return;
+  if (!drawingon) return;
   Surface& s = surf();
-  if (!maketexture(s, r)) return;
-  SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), s.width * 2);
-  SDL_RenderSetLogicalSize(r, s.width, s.height);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  SDL_RenderCopy(r, s.texture, nullptr, nullptr);
-  editdraw(r);
-  SDL_RenderPresent(r);
+  present::frame(s.pixels.data(), s.width, s.height);
 }

@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/editbox.h"
 #include "platform/input.h"
+#include "platform/present.h"
 #include "platform/surface.h"
 #include "sdlsession.h"
 
@@ -126,13 +127,11 @@ TEST_F(EditBoxes, BoxesAreDrawnOverTheWindowNotIntoTheBackSurface) {
   std::vector<uint16_t> before(surfacepixels(), surfacepixels() + 64 * 48);
   EXPECT_EQ(before[10 * 64 + 30], to565(rgbcolor(255, 0, 0)));  // the back surface keeps its content
   // The window shows the box (white) over the frame (red).
-  SDL_Renderer* r = app::renderer();
-  int ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(r, &ww, &wh);
-  std::vector<uint32_t> window(static_cast<size_t>(ww) * wh);
-  ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, window.data(), ww * 4), 0);
+  const present::WindowPicture window = present::windowpicture();
+  const int ww = window.width, wh = window.height;
+  ASSERT_GT(ww * wh, 0);
   auto pixel = [&](int lx, int ly) {  // the middle of a pixel of the logical 64 x 48 picture
-    return window[static_cast<size_t>((ly * wh) / 48 + wh / 96) * ww + (lx * ww) / 64 + ww / 128] & 0xFFFFFF;
+    return window.pixels[static_cast<size_t>((ly * wh) / 48 + wh / 96) * ww + (lx * ww) / 64 + ww / 128];
   };
   EXPECT_EQ(pixel(36, 18), 0xFFFFFFu);
   EXPECT_EQ(pixel(50, 30), 0xFF0000u);

@@ -7,30 +7,15 @@
 #
 # BUILD_DIR picks the build (default build); SMOKE_SHOTS=folder keeps the
 # screenshots there (XWD files, one a screen) and the game's output;
-# SMOKE_TIMEOUT gives a slow build more than its 60 seconds.
+# SMOKE_TIMEOUT gives a slow build more than its 90 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
-build="${BUILD_DIR:-build}"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" -j"$(nproc)" --target voidfront >/dev/null
+source tools/xsession.sh
+buildgame voidfront battlerunner
 
-work="$(mktemp -d /tmp/voidfront-smoke.XXXXXX)"
+newsession voidfront-smoke
 shots="${SMOKE_SHOTS:-$work/shots}"
 mkdir -p "$shots"
-xvfbpid="" gamepid="" wmpid=""
-cleanup() {
-  # Only what this script started, the game before its window manager and
-  # its display.
-  for pid in $gamepid $wmpid $xvfbpid; do
-    if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
 
 step="start"
 fail() {
@@ -47,68 +32,30 @@ fail() {
   exit 1
 }
 
-# The whole run must stay well within a minute; each wait gets what is left.
+# The whole run must stay well within a minute and a half; each wait gets
+# what is left.
 started=$SECONDS
-deadline=$((started + ${SMOKE_TIMEOUT:-60}))
+deadline=$((started + ${SMOKE_TIMEOUT:-90}))
 
-# The game finds its data beside the executable, and writes player files
-# there: it plays in a copy of its own.
+# One thread each for ImageMagick: the polls are many and small, and CI may
+# be busy.
+export MAGICK_THREAD_LIMIT=1
+
 game="$work/game"
-mkdir -p "$game"
-cp "$build/voidfront" "$game/"
-cp -r "$build/data" "$game/data"
-rm -rf "$game/data/profiles" "$game/data/settings"
-mkdir -p "$game/data/profiles" "$game/data/settings"
+copygame "$game" "$build"
 
-# A display of its own on a free number, in $DISPLAY.
-startdisplay() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfbpid=$!
-  until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
-    kill -0 "$xvfbpid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display"
-    sleep 0.05
-  done
-  DISPLAY=":$(head -n1 "$work/display")"
-  export DISPLAY
-}
-stop() {
-  local pid="$1"
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
+alive() { kill -0 "$gamepid" 2>/dev/null || fail "the game ended early"; }
 startgame() {
   (cd / && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$game/voidfront" </dev/null) >"$shots/game.log" 2>&1 &
   gamepid=$!
 }
-gamewindow() { xdotool search --onlyvisible --name '^Voidfront$' 2>/dev/null | head -n1 || true; }
-# The client area of a window on the screen in X, Y, WIDTH and HEIGHT (a
-# window manager's frame around it not counted).
-geometry() {
-  local info
-  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
-  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  [[ "$X,$Y,$WIDTH,$HEIGHT" =~ ^-?[0-9]+,-?[0-9]+,[0-9]+,[0-9]+$ ]]
-}
-
 # A window under a window manager on a screen of 768 rows: the window and
 # its frame stay inside the work area the manager grants, at the game's
 # shape, as large as the work area allows.
 step="checking the window under a window manager"
 startdisplay 1366 768
-openbox >"$work/openbox.log" 2>&1 &
-wmpid=$!
-until xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= '; do
-  kill -0 "$wmpid" 2>/dev/null || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
-  [ "$SECONDS" -lt "$deadline" ] || fail "openbox gave no work area"
-  sleep 0.05
-done
-IFS=', ' read -r areax areay areaw areah _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //')
-VOIDFRONT_WINDOWED=1 startgame
+startopenbox
+VOIDFRONT_WINDOWED=1 VOIDFRONT_PRESENT=surface startgame
 # The game sizes its window once the manager has framed it: wait until it
 # stands inside the work area, and then for a moment more.
 fits="" window=""
@@ -136,6 +83,57 @@ echo "smoke: under openbox the window is ${WIDTH} x ${HEIGHT} at ${X},${Y}, fram
 [ $((HEIGHT + top + bottom)) -eq "$areah" ] || [ $((WIDTH + left + right)) -eq "$areaw" ] ||
   fail "the window ${WIDTH} x ${HEIGHT} framed $frame could be larger in ${areaw} x ${areah}"
 [ "$WIDTH" -ge 640 ] || fail "the window ${WIDTH} x ${HEIGHT} is too small to play in"
+
+# Each present path shows the frame the game draws, scaled into the window
+# with its shape kept: a screenshot of the window against the login as the
+# headless runner draws it, scaled by ImageMagick's bilinear filter. A
+# nearest-pixel scaling differs in thousands of pixels; the caret's blink
+# in a few.
+step="drawing the login headless"
+printf '1 SPACE\n' >"$work/login.keys"
+"$build/battlerunner" --program --data "$game" --keys "$work/login.keys" --ticks 12 --bmp "12:$work/login.bmp" \
+  >/dev/null 2>&1 || fail "the battle runner drew no login"
+# Whether the game has OpenGL loaded, as asked: Xvfb's is always software,
+# so the game's own choice there is the window's surface, without it.
+opengl() {
+  local loaded=no
+  grep -qE 'libGLX_mesa|swrast_dri|libLLVM' "/proc/$gamepid/maps" && loaded=yes
+  [ "$loaded" = "$1" ] || fail "OpenGL loaded: $loaded, expected: $1"
+}
+samepicture() {
+  local what="$1" shown different=""
+  step="checking the picture $what"
+  while :; do
+    alive
+    [ "$SECONDS" -lt "$deadline" ] || fail "the window ${WIDTH} x ${HEIGHT} shows another picture ($different pixels differ)"
+    windowat "$(gamewindow)"
+    xwd -root -silent -out "$work/present.xwd" 2>/dev/null || continue
+    convert "$work/present.xwd" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/shown.png"
+    convert "$work/login.bmp" -filter Triangle -resize "${gamew}x${gameh}!" -background black \
+      -extent "${WIDTH}x${HEIGHT}-$((offx - X))-$((offy - Y))" "$work/expected.png"
+    different=$(compare -metric AE -fuzz 10% "$work/shown.png" "$work/expected.png" null: 2>&1) || true
+    [[ "$different" =~ ^[0-9]+$ ]] && [ "$different" -le $((WIDTH * HEIGHT / 500)) ] && break
+    sleep 0.2
+  done
+  echo "smoke: $what: the window ${WIDTH} x ${HEIGHT} shows the login ($different pixels differ)"
+}
+xdotool key space
+samepicture "through the window's surface"
+xdotool windowsize "$window" 800 700
+samepicture "after a resize"
+xdotool windowmove "$window" 40 30
+samepicture "after a move"
+stop "$gamepid"
+VOIDFRONT_WINDOWED=1 VOIDFRONT_PRESENT=texture startgame
+until [ -n "$(gamewindow)" ]; do
+  alive
+  [ "$SECONDS" -lt "$deadline" ] || fail "no window"
+  sleep 0.05
+done
+sleep 0.5
+opengl yes
+xdotool key space
+samepicture "through SDL's renderer"
 stop "$gamepid"
 gamepid=""
 stop "$wmpid"
@@ -167,8 +165,6 @@ keep() {
   screen="$shots/$(printf '%02d' "$screens")-$1.xwd"
   mv "$shot" "$screen"
 }
-# One thread each: the polls are many and small, and CI may be busy.
-export MAGICK_THREAD_LIMIT=1
 # The colours of a screenshot in $colourcount, the pixels in which two
 # differ in $difference (with all the digits: a whole screen is more
 # than a million).
@@ -180,7 +176,6 @@ differ() {
   difference=$(compare -precision 12 -metric AE "$1" "$2" null: 2>&1) || true
   [[ "$difference" =~ ^[0-9]+$ ]] || fail "compare: $difference"
 }
-alive() { kill -0 "$gamepid" 2>/dev/null || fail "the game ended early"; }
 
 # Waits for a screen: a screenshot that differs from the last screen in at
 # least the pixels given and is not blank (one colour), and with "stable"
@@ -217,29 +212,16 @@ waitscreen() {
   echo "smoke: $name at $((SECONDS - started)) s ($colourcount colours, $changed pixels changed)"
 }
 
-# Where a point of the game's 1024 x 768 screen is on the display: scaled
-# into the window with the shape kept and centred, as the renderer shows it.
-windowat() {
+# The window drawn in, where the game's screen stands on it.
+checkwindow() {
   local X=0 Y=0 WIDTH=0 HEIGHT=0
-  geometry "$1" || fail "the window has no geometry"
-  [ $((WIDTH * HEIGHT)) -gt 0 ] || fail "the window has no size"
-  if [ $((WIDTH * 768)) -le $((HEIGHT * 1024)) ]; then
-    gamew=$WIDTH gameh=$((WIDTH * 768 / 1024))
-  else
-    gamew=$((HEIGHT * 1024 / 768)) gameh=$HEIGHT
-  fi
-  offx=$((X + (WIDTH - gamew) / 2)) offy=$((Y + (HEIGHT - gameh) / 2))
+  windowat "$1"
   echo "smoke: the window is ${WIDTH} x ${HEIGHT} at ${X},${Y}"
   if [ -z "${VOIDFRONT_WINDOWED:-}" ] && [ "$X,$Y,$WIDTH,$HEIGHT" != "0,0,$screenw,$screenh" ]; then
     fail "the full-screen window does not cover the ${screenw} x ${screenh} screen"
   fi
 }
-at() { echo "$((offx + ($1 * gamew + 1023) / 1024)) $((offy + ($2 * gameh + 767) / 768))"; }
 
-click() {
-  # shellcheck disable=SC2046
-  xdotool mousemove $(at "$1" "$2") click 1
-}
 # A click that must change the screen: on the map, in the shipyard.
 clickscreen() {
   step="clicking $1"
@@ -261,7 +243,8 @@ keep window
 waitscreen splash 500
 step="checking the window"
 # The window drawn in; the first one SDL made may have been replaced.
-windowat "$(gamewindow)"
+checkwindow "$(gamewindow)"
+opengl no
 xdotool key space
 waitscreen login 20000 stable
 
