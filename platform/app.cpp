@@ -149,6 +149,13 @@ bool TDXTimer::poll(uint64_t now, bool isactive) {
   return true;
 }
 
+uint64_t TDXTimer::waitms(uint64_t now, bool isactive) const {
+  if (!Enabled || (running_ && needsactive && !isactive)) return UINT64_MAX;
+  if (!running_) return 0;
+  const uint64_t passed = now - last_, interval = static_cast<uint64_t>(std::max(Interval, 0));
+  return passed >= interval ? 0 : interval - passed;
+}
+
 Placement placewindow(Area usable, int top, int left, int bottom, int right) {
   int roomw = usable.width - left - right, roomh = usable.height - top - bottom;
   Size size = fitwindow(roomw, roomh);
@@ -322,7 +329,15 @@ void run(const std::vector<TDXTimer*>& timers) {
       }
       if (st().quit) break;
     }
-    if (!fired) SDL_Delay(1);
+    if (fired) continue;
+    // Asleep until the next timer is due or an event comes: an idle screen
+    // wakes the processor thirty times a second, not a thousand.
+    uint64_t wait = 33;
+    for (const TDXTimer* t : timers) wait = std::min(wait, t->waitms(nowms(), active()));
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::max<uint64_t>(wait, 1)))) {
+      present::tobacksurface(e);
+      dispatchevent(e);
+    }
   }
 }
 

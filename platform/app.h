@@ -29,6 +29,9 @@ struct TDXTimer {
   // Fires OnTimer when an interval has passed since the last firing (or since
   // the timer was seen enabled). Returns whether it fired.
   bool poll(uint64_t now, bool active);
+  // Milliseconds until poll would fire (0: now); UINT64_MAX while it cannot,
+  // being off or resting while the window is inactive.
+  uint64_t waitms(uint64_t now, bool active) const;
 
  private:
   bool running_ = false;

@@ -2,7 +2,8 @@
 # What the game costs in a real window where no graphics card helps: Xvfb
 # at 1366 x 768 with openbox, the game windowed. For the whole process (all
 # its threads) it reports the processor share and the resident memory, with
-# the peak so far, at the login, in the idle editor, and in the benchmark's
+# the peak so far, at the login, in the idle editor (shown, then minimised),
+# and in the benchmark's
 # largest battle (forty ships, the player firing everything) played by the
 # battle runner. A measurement, not a test: it fails only when the game does.
 #
@@ -54,7 +55,7 @@ measure() {
   sleep "$seconds"
   after=$(ticks)
   kill -0 "$gamepid" 2>/dev/null || fail "the game ended during the $1 reading"
-  printf '%-8s %5.1f %% of a core   %4d MB resident   %4d MB peak   %2d threads\n' "$1" \
+  printf '%-9s %5.1f %% of a core   %4d MB resident   %4d MB peak   %2d threads\n' "$1" \
     "$(awk -v t=$((after - before)) -v d=$((hz * seconds)) 'BEGIN { print t * 100 / d }')" $(($(kb VmRSS) / 1024)) \
     $(($(kb VmHWM) / 1024)) "$(sed -n 's/^Threads:\s*//p' "/proc/$gamepid/status")"
 }
@@ -74,6 +75,10 @@ xdotool type --delay 20 "cost of a window"
 xdotool key Return
 sleep 3
 measure editor
+# Nothing drawn for a window nobody sees.
+xdotool windowminimize "$(gamewindow "$windowname")"
+sleep 1
+measure minimised
 stop "$gamepid"
 
 windowname='^Voidfront battle runner$'
