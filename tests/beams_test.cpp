@@ -189,9 +189,14 @@ TEST_F(Beams, TheLineEndsAtTheShieldBubbleOrAtThePointHit) {
     uint8_t alpha;
     uint8_t targetsystem;
     std::vector<std::pair<int, int>> lit, dark;
+    const char* classname = "";
   };
   const std::vector<Row> rows = {
       {"shield up: to the bubble", 100, 255, 0, {{600, 384}, {690, 384}}, {{700, 384}}},
+      {"the cloak-firing class, hidden, shield up: to the bubble", 100, 200, 0, {{600, 384}, {690, 384}},
+       {{700, 384}}, "Morthessk class BB-WS"},
+      {"the cloak-firing class, hidden, shield down: to the centre", 0, 200, 0, {{700, 384}}, {},
+       "Morthessk class BB-WS"},
       {"shield down: to the centre", 0, 255, 0, {{600, 384}, {700, 384}, {710, 384}}, {}},
       {"a hidden target's shield does not stop it", 100, 200, 0, {{700, 384}}, {}},
       {"shield up at alpha 250: no line at all", 100, 250, 0, {}, {{600, 384}, {690, 384}}},
@@ -205,6 +210,7 @@ TEST_F(Beams, TheLineEndsAtTheShieldBubbleOrAtThePointHit) {
     for (int k = 1; k <= 4; ++k) enemy->shields[k] = r.shield;
     enemy->alpha = r.alpha;
     enemy->revealed = 1;
+    enemy->classname = r.classname;
     player->targetsystem = r.targetsystem;
     player->firebeams = 1;
     tick(*player);

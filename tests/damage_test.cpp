@@ -389,6 +389,7 @@ TEST(SubsystemRoll, EachSystemTestDrawsAnewAndPassesTheNumberOn) {
     int targetsystem;
     std::vector<std::pair<int, int>> draws;
     std::function<bool(const Tlod&)> hit;
+    uint8_t sensorsbefore = 1;
   };
   const std::vector<Row> rows = {
       {"engines on a 4", 0, {{9, 3}, {15, 4}}, [](const Tlod& v) { return v.enginedamage == 2; }},
@@ -401,6 +402,16 @@ TEST(SubsystemRoll, EachSystemTestDrawsAnewAndPassesTheNumberOn) {
       {"sensors", 0, {{9, 7}, {15, 4}}, [](const Tlod& v) { return v.sensordamage == 2 && v.sensorrating == 0; }},
       {"sensors missed keep their rating", 0, {{9, 7}, {15, 0}},
        [](const Tlod& v) { return v.sensordamage == 1 && v.sensorrating == 5; }},
+      {"sensors already damaged lose their rating on a miss too", 0, {{9, 7}, {15, 0}},
+       [](const Tlod& v) { return v.sensordamage == 2 && v.sensorrating == 0; }, 2},
+      {"a draw sent on from the tractor test to the sensors", 0, {{9, 6}, {15, 8}, {15, 4}},
+       [](const Tlod& v) { return v.tractordamage == 1 && v.sensordamage == 2 && v.sensorrating == 0; }},
+      {"aimed sensors one in five", 8, {{5, 4}},
+       [](const Tlod& v) { return v.sensordamage == 2 && v.sensorrating == 0; }},
+      {"aimed sensors missed keep their rating", 8, {{5, 3}},
+       [](const Tlod& v) { return v.sensordamage == 1 && v.sensorrating == 5; }},
+      {"aimed sensors already damaged lose their rating on a miss", 8, {{5, 3}},
+       [](const Tlod& v) { return v.sensordamage == 2 && v.sensorrating == 0; }, 2},
       {"aimed engines one in five", 4, {{5, 4}}, [](const Tlod& v) { return v.enginedamage == 2; }},
       {"aimed engines missed", 4, {{5, 3}}, [](const Tlod& v) { return v.enginedamage == 1; }},
       {"aimed tractor", 7, {{5, 4}}, [](const Tlod& v) { return v.tractordamage == 2; }},
@@ -408,6 +419,7 @@ TEST(SubsystemRoll, EachSystemTestDrawsAnewAndPassesTheNumberOn) {
   for (const Row& row : rows) {
     Pair p;
     p.s->targetsystem = static_cast<uint8_t>(row.targetsystem);
+    p.v->sensordamage = row.sensorsbefore;
     RandSeed(seedfor(row.draws));
     damagesubsystems(*p.s, *p.v);
     EXPECT_TRUE(row.hit(*p.v)) << row.name;

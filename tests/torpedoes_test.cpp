@@ -54,6 +54,15 @@ class Torpedoes : public Commands {
       b.reloadtime[1][j][1] = b.reloadtime[2][j][1] = 3;
     }
   }
+  // An escort of the side, as well defended as the two ships.
+  Tlod& addescort(uint8_t side, double x, double y) {
+    Tlod& e = addship(side, x, y);
+    e.escort = 1;
+    e.radius = 20;
+    e.armour = 100;
+    for (int k = 1; k <= 4; ++k) e.shields[k] = 100;
+    return e;
+  }
   torpedobank& bank(int k = 1) { return player->torpedobanks[k]; }
   void run(Tlod& s) {
     form.prepoctitarget(s);
@@ -251,23 +260,37 @@ TEST_F(Torpedoes, OutOfRangeAndBehindAPlanetTellThePlayer) {
 TEST_F(Torpedoes, AimLimitsAtLaunch) {
   struct Row {
     const char* name;
-    double dy;
+    int offset;  // the target's bearing less the arc axis
     uint8_t aim;
     int heading;
+    int k = 1;
+    uint8_t shipheading = 0;
   };
   const std::vector<Row> rows = {
-      {"within 22 of the axis: at the bearing", 200 * std::tan(21 * 3.14159265358979 / 128), 0, 21},
-      {"22 to 31 off: 21 from the bearing towards the axis", 200 * std::tan(25 * 3.14159265358979 / 128), 0, 4},
-      {"along the arc", 200 * std::tan(25 * 3.14159265358979 / 128), 1, 0},
+      {"21 right of the axis: at the bearing", 21, 0, 21},
+      {"21 left of it: at the bearing", -21, 0, 235},
+      {"22 right: 21 back towards the axis", 22, 0, 1},
+      {"22 left: 21 back towards the axis", -22, 0, 255},
+      {"25 right", 25, 0, 4},
+      {"25 left", -25, 0, 252},
+      {"31 right", 31, 0, 10},
+      {"31 left", -31, 0, 246},
+      {"along the arc", 25, 1, 0},
+      {"along the arc of bank 2, turned with the ship", 25, 1, 74, 2, 10},
+      {"bank 3 of a turned ship, 25 left of its axis", -25, 0, 134, 3, 10},
   };
   for (const Row& row : rows) {
     again();
-    enemy->y = player->y + row.dy;
+    arm(*player, row.k);
+    player->heading = row.shipheading;
+    const double a = (row.shipheading + 64 * (row.k - 1) + row.offset) * 3.14159265358979 / 128;
+    enemy->x = player->x + 200 * std::cos(a);
+    enemy->y = player->y + 200 * std::sin(a);
     player->torpedoaim = row.aim;
-    player->firesalvo = 1;
     form.prepoctitarget(*player);
-    form.launchtorpedo(*player, 1, 1, 1, true, 1);
-    EXPECT_EQ(bank().shotheading[1][1], row.heading) << row.name;
+    ASSERT_EQ(player->inarc[row.k], 1) << row.name;
+    form.launchtorpedo(*player, row.k, 1, 1, true, 1);
+    EXPECT_EQ(bank(row.k).shotheading[1][1], row.heading) << row.name;
   }
 }
 
@@ -317,6 +340,50 @@ TEST_F(Torpedoes, NoHomingOnATargetNearerThanTheTorpedoOrCloaked) {
   EXPECT_EQ(bank().shotheading[1][1], 1);
 }
 
+// The torpedo 100 pixels up and right of the player, below it to the right
+// the enemy at 200: it homes only while the firing ship's current target is
+// in plain sight beyond it, or cloaked and found.
+TEST_F(Torpedoes, HomingNeedsTheCurrentTargetInSightBeyondTheTorpedo) {
+  struct Row {
+    const char* name;
+    uint8_t cloaked, alpha, revealed;
+    bool turns;
+    double torpedox = 100, torpedoy = -100;
+  };
+  const std::vector<Row> rows = {
+      {"in plain sight", 0, 255, 0, true},
+      {"fading, not cloaking, at 96", 0, 96, 0, true},
+      {"fading, not cloaking, at 95", 0, 95, 0, false},
+      {"fading, not cloaking, at 60", 0, 60, 0, false},
+      {"found, but not cloaking: the fade still counts", 0, 60, 1, false},
+      {"cloaking while still fully drawn", 1, 255, 0, false},
+      {"cloaked and found", 1, 0, 1, true},
+      {"exactly as far as the torpedo", 0, 255, 0, false, 0, -200},
+  };
+  for (const Row& row : rows) {
+    again();
+    bank().torpedospeed = 0;
+    enemy->cloaked = row.cloaked;
+    enemy->alpha = row.alpha;
+    enemy->revealed = row.revealed;
+    flying(1, player->x + row.torpedox, player->y + row.torpedoy, 0);
+    run();
+    EXPECT_EQ(bank().shotheading[1][1], row.turns ? 1 : 0) << row.name;
+  }
+  // The sight of the ship the torpedo flies at does not matter, only that of
+  // the firing ship's current target.
+  for (bool current : {true, false}) {
+    again();
+    bank().torpedospeed = 0;
+    Tlod& other = addship(2, enemy->x, enemy->y + 10);
+    (current ? *enemy : other).cloaked = 1;
+    flying(1, player->x + 100, player->y - 100, 0);
+    bank().shottargetslot[1][1] = &lode[3];
+    run();
+    EXPECT_EQ(bank().shotheading[1][1], current ? 0 : 1) << (current ? "current target cloaked" : "its own cloaked");
+  }
+}
+
 TEST_F(Torpedoes, MovementFromHyperspaceDependsOnTheBank) {
   const double expected[5] = {0, 20, 0, 5, 0};
   for (int k = 1; k <= 4; ++k) {
@@ -357,16 +424,52 @@ TEST_F(Torpedoes, ATorpedoWhoseLifetimeEndedIsGone) {
 }
 
 TEST_F(Torpedoes, AnEscortTakesTheTorpedoAndIsHitByItsOwnDistance) {
-  Tlod& escort = addship(2, player->x + 100, player->y + 30);
-  escort.escort = 1;
-  escort.radius = 20;
-  escort.armour = 100;
-  for (int k = 1; k <= 4; ++k) escort.shields[k] = 100;
+  Tlod& escort = addescort(2, player->x + 100, player->y + 30);
   flying(1, escort.x - 30, escort.y - 20, 0);
   run();
   EXPECT_EQ(bank().inflight[1][1], 0);
   EXPECT_LT(escort.shields[1] + escort.shields[2] + escort.shields[3] + escort.shields[4], 400);
   EXPECT_EQ(enemy->shields[1], 100);
+}
+
+// The enemy's stern bank has a torpedo in flight; the player's escort stands
+// 100 pixels ahead of the player, 30 below the line to the enemy.
+TEST_F(Torpedoes, AHitCountsForThePlayerWhenTheTorpedoWasAimedAtIt) {
+  struct Row {
+    const char* name;
+    double x, y;       // the torpedo, from the player
+    int aimedat;       // the lode index it was fired at
+    int targetnow;     // the firing ship's target by the time it hits
+    int hit;           // the lode index that takes it
+    int32_t hitsonme;
+  };
+  const std::vector<Row> rows = {
+      {"aimed at the player, taken by its escort", 130, 10, 1, 1, 3, 1},
+      {"aimed at the player, the firer turned to the escort since", 30, 0, 1, 3, 1, 1},
+      {"aimed at the escort", 130, 10, 3, 3, 3, 0},
+  };
+  for (const Row& row : rows) {
+    again();
+    addescort(1, player->x + 100, player->y + 30);
+    arm(*enemy, 3);
+    torpedobank& b = enemy->torpedobanks[3];
+    b.ready[1][1] = b.hadammo[1][1] = 0;
+    b.inflight[1][1] = 1;
+    b.shotx[1][1] = player->x + row.x;
+    b.shoty[1][1] = player->y + row.y;
+    b.shotheading[1][1] = 128;
+    b.shottype[1][1] = 1;
+    b.shottargetslot[1][1] = &lode[row.aimedat];
+    b.shottarget[1][1] = static_cast<uint8_t>(row.aimedat);
+    enemy->target = &lode[row.targetnow];
+    enemy->targetindex = static_cast<uint8_t>(row.targetnow);
+    run(*enemy);
+    EXPECT_EQ(b.inflight[1][1], 0) << row.name;
+    const double left = lode[row.hit]->shields[1] + lode[row.hit]->shields[2] + lode[row.hit]->shields[3] +
+                        lode[row.hit]->shields[4];
+    EXPECT_LT(left, 400) << row.name;
+    EXPECT_EQ(player->hitsonme, row.hitsonme) << row.name;
+  }
 }
 
 TEST_F(Torpedoes, TheCloakFirerHitIsSeenAgain) {
