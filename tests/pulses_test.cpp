@@ -12,6 +12,7 @@
 #include "combat/messagelog.h"
 #include "commandfixture.h"
 #include "shotcount.h"
+#include "shotpictures.h"
 #include "platform/gamemath.h"
 #include "platform/surface.h"
 
@@ -92,29 +93,10 @@ class PulseDrawing : public Pulses {
     Pulses::SetUp();
     drawinitialize(1024, 768);
     surfacefill(0);
-    for (int i = 0; i <= 6; ++i) {
-      TPictureCollectionItem& item = form.ImageListParticles.add();
-      item.Picture.width = 4;
-      item.Picture.height = 2;
-      item.Picture.pixels.assign(8, 0xFFFF);
-      item.Picture.black.assign(8, 0);
-    }
+    addshotpictures(form, 7);
   }
-  // Width and height of the lit pixels round (cx, cy).
-  std::pair<int, int> extent(int cx, int cy) const {
-    int x0 = cx + 13, x1 = cx - 13, y0 = cy + 13, y1 = cy - 13;
-    for (int y = cy - 12; y <= cy + 12; ++y)
-      for (int x = cx - 12; x <= cx + 12; ++x)
-        if (surfacepixels()[y * surfacewidth() + x] != 0)
-          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    return {x1 - x0 + 1, y1 - y0 + 1};
-  }
-  int lit(int cx, int cy) const {
-    int n = 0;
-    for (int y = cy - 12; y <= cy + 12; ++y)
-      for (int x = cx - 12; x <= cx + 12; ++x) n += surfacepixels()[y * surfacewidth() + x] != 0;
-    return n;
-  }
+  std::pair<int, int> extent(int cx, int cy) const { return litextent(cx, cy); }
+  int lit(int cx, int cy) const { return litcount(cx, cy); }
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "combat/weaponarcs.h"
 #include "commandfixture.h"
 #include "shotcount.h"
+#include "shotpictures.h"
 
 namespace {
 
@@ -143,11 +144,13 @@ TEST_F(Torpedoes, ASalvoOfFiveWithTwoInStockFiresFiveAndReloadsTwo) {
   EXPECT_EQ(inflight(), 5);
   EXPECT_EQ(player->torpedoesfired, 5);
   EXPECT_EQ(form.delayfiresalvo, 10);
+  EXPECT_EQ(player->torpedoammo[1], 0);  // the first tick of a reload takes the warhead
   player->firesalvo = 0;
   for (int t = 0; t < 5; ++t) run();
   int loaded = 0;
   for (int j = 1; j <= 5; ++j) loaded += bank().ready[j][1];
   EXPECT_EQ(loaded, 2);
+  EXPECT_EQ(bank().reloadtimer[1][1], 3);  // a reloaded slot counts no further
   EXPECT_EQ(player->torpedoammo[1], 0);
   for (int t = 0; t < 20; ++t) run();
   EXPECT_EQ(player->torpedoammo[1], 0);  // the three empty tubes never reload
@@ -156,6 +159,27 @@ TEST_F(Torpedoes, ASalvoOfFiveWithTwoInStockFiresFiveAndReloadsTwo) {
 // A torpedo of bank 1 already in flight hits the target before bank 2, which
 // has the target in its arc, is asked to fire: both orders, and the message
 // that a living target out of range would give.
+// Under a stasis field no slot reloads, so the stock at launch alone shows.
+TEST_F(Torpedoes, ALaunchMayReloadOnlyWhileTheStockLasts) {
+  form.stasis1 = 1;
+  arm(*player, 1, 5);
+  player->torpedoammo[1] = 2;
+  player->firesalvo = 1;
+  run();
+  std::vector<int> hadammo;
+  for (int j = 1; j <= 5; ++j) hadammo.push_back(bank().hadammo[j][1]);
+  EXPECT_EQ(hadammo, (std::vector<int>{1, 1, 0, 0, 0}));
+  for (int32_t stock : {1, 0}) {
+    again();
+    form.stasis1 = 1;
+    player->torpedoammo[1] = stock;
+    player->firesequence = 1;
+    run();
+    ASSERT_EQ(inflight(), 1) << "stock " << stock;
+    EXPECT_EQ(bank().hadammo[1][1], stock > 0 ? 1 : 0) << "stock " << stock;
+  }
+}
+
 TEST_F(Torpedoes, EachBankSeesTheTargetAsTheBanksBeforeLeftIt) {
   struct Row {
     const char* name;
@@ -203,7 +227,9 @@ TEST_F(Torpedoes, SequentialFireWithNothingReadyAdvancesThirteenTimes) {
 }
 
 TEST_F(Torpedoes, ABrokenLauncherNeitherFiresNorReloads) {
-  arm(*player, 1, 2);
+  arm(*player, 1, 3);
+  bank().damage[3] = 5;
+  bank().ready[3][1] = 0;
   bank().damage[1] = 9;  // capped to 4 first
   bank().ready[2][1] = 0;
   bank().reloadtimer[2][1] = 0;
@@ -211,6 +237,7 @@ TEST_F(Torpedoes, ABrokenLauncherNeitherFiresNorReloads) {
   player->firesalvo = 1;
   run();
   EXPECT_EQ(bank().damage[1], 4);
+  EXPECT_EQ(bank().damage[3], 4);
   EXPECT_EQ(inflight(), 0);
   EXPECT_EQ(bank().reloadtimer[2][1], 0);
 }
@@ -227,6 +254,31 @@ TEST_F(Torpedoes, AnotherShipFiringLeavesThePlayersKeyCountersAlone) {
   EXPECT_EQ(form.delayfiretorpedo, 0);
   EXPECT_EQ(player->shotsatme, 1);
   EXPECT_EQ(player->torpedoesfired, 0);
+}
+
+// The enemy's stern bank fires at a third ship: the player is not shot at.
+TEST_F(Torpedoes, ALaunchLeavesFromItsMountAndRemembersWhatItWasFiredAt) {
+  Tlod& third = addship(1, enemy->x - 200, enemy->y + 10);
+  third.radius = 20;
+  arm(*enemy, 3);
+  enemy->heading = 32;
+  enemy->torpedobanks[3].mountangle[1] = 64;
+  enemy->torpedobanks[3].mountradius[1] = 30;
+  enemy->torpedotype = 2;
+  enemy->torpedoammo[2] = 5;
+  enemy->atwarp = 1;
+  enemy->target = &lode[3];
+  enemy->targetindex = 3;
+  form.prepoctitarget(*enemy);
+  form.launchtorpedo(*enemy, 3, 1, 1, true, 1);
+  const torpedobank& b = enemy->torpedobanks[3];
+  EXPECT_NEAR(b.shotx[1][1], enemy->x - 30 * std::sqrt(0.5), 1e-9);  // 96 units round from +x
+  EXPECT_NEAR(b.shoty[1][1], enemy->y + 30 * std::sqrt(0.5), 1e-9);
+  EXPECT_EQ(b.firedinwarp[1][1], 1);
+  EXPECT_EQ(b.shottargetslot[1][1], &lode[3]);
+  EXPECT_EQ(b.shottarget[1][1], 3);
+  EXPECT_EQ(b.shottype[1][1], 2);
+  EXPECT_EQ(player->shotsatme, 0);
 }
 
 TEST_F(Torpedoes, AReloadFromAnEmptyStockDoesNotStart) {
@@ -255,6 +307,92 @@ TEST_F(Torpedoes, OutOfRangeAndBehindAPlanetTellThePlayer) {
   run();
   EXPECT_EQ(newmessage, "They are behind the planet, sir");
   EXPECT_EQ(inflight(), 1);  // fired all the same: the planet takes it in flight
+}
+
+TEST_F(Torpedoes, TheRangeEndsAtFourThousandPixelsOfTheClosestZoom) {
+  struct Row {
+    double dx;
+    uint8_t zoom;
+    bool fires, told;
+  };
+  for (const Row& row : std::vector<Row>{{4000, 1, true, false}, {4001, 1, false, true}, {2000, 2, true, false},
+                                         {2001, 2, false, true}}) {
+    again();
+    meritko = row.zoom;
+    enemy->x = player->x + row.dx;
+    player->firesalvo = 1;
+    run();
+    EXPECT_EQ(inflight(), row.fires ? 1 : 0) << row.dx << " at zoom " << int(row.zoom);
+    EXPECT_EQ(newmessage == "We are not in range to fire torpedoes", row.told) << row.dx << " at zoom " << int(row.zoom);
+  }
+}
+
+TEST_F(Torpedoes, ThePlanetWarningNeedsBothShipsInSightAndRepeats) {
+  struct Row {
+    const char* name;
+    uint8_t alpha, ownalpha;
+    bool told;
+  };
+  const std::vector<Row> rows = {{"both seen", 51, 51, true},
+                                 {"the target hidden", 50, 255, false},
+                                 {"our ship hidden", 255, 50, false}};
+  for (const Row& row : rows) {
+    again();
+    player->blocked = 1;
+    enemy->alpha = row.alpha;
+    player->alpha = row.ownalpha;
+    message1 = "They are behind the planet, sir";  // shown already: said again all the same
+    player->firesalvo = 1;
+    run();
+    EXPECT_EQ(newmessage == "They are behind the planet, sir", row.told) << row.name;
+  }
+  again();
+  enemy->x = player->x + 4001;
+  message2 = "We are not in range to fire torpedoes";  // shown already: not said again
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(newmessage, "");
+}
+
+TEST_F(Torpedoes, TheGateAndTheRangeReportFollowWhatEachShipSees) {
+  struct Row {
+    const char* name;
+    uint8_t ownalpha;
+    const char* ownclass;
+    uint8_t alpha, revealed;
+    const char* classname;
+    bool fires, told;
+  };
+  const char* wraith = "Morthessk class BB-WS";
+  const std::vector<Row> rows = {
+      {"both above 50", 51, "", 51, 0, "", true, true},
+      {"our ship at 50", 50, "", 255, 0, "", false, false},
+      {"the target at 50", 255, "", 50, 0, "", false, false},
+      {"the target hidden but found", 255, "", 40, 1, "", true, true},
+      {"found, but our ship hidden", 50, "", 40, 1, "", false, false},
+      {"a hidden cloak-firer", 255, "", 40, 0, wraith, true, true},
+      {"a hidden cloak-firer, our ship hidden", 40, "", 40, 0, wraith, false, false},
+      {"our hidden cloak-firer at a seen target: fires untold", 40, wraith, 255, 0, "", true, false},
+      {"our hidden cloak-firer at a hidden target", 40, wraith, 40, 0, "", false, false},
+  };
+  for (const Row& row : rows) {
+    for (double dx : {200.0, 4001.0}) {
+      again();
+      player->alpha = row.ownalpha;
+      player->classname = row.ownclass;
+      enemy->alpha = row.alpha;
+      enemy->revealed = row.revealed;
+      enemy->classname = row.classname;
+      enemy->x = player->x + dx;
+      player->firesalvo = 1;
+      run();
+      if (dx < 4000) {
+        EXPECT_EQ(inflight(), row.fires ? 1 : 0) << row.name;
+      } else {
+        EXPECT_EQ(newmessage == "We are not in range to fire torpedoes", row.told) << row.name;
+      }
+    }
+  }
 }
 
 TEST_F(Torpedoes, AimLimitsAtLaunch) {
@@ -302,9 +440,11 @@ TEST_F(Torpedoes, HomingTurnsTheShorterWayRound) {
     uint8_t aim;
     int picture;
     double after;
+    double hull = 1000;
   };
   const std::vector<Row> rows = {
       {"towards a target below", 0, 100, 100, 0, 1, 1},
+      {"picture 59 at a dead target: one unit", 0, 100, 100, 0, 59, 1, 0},
       {"from 0 by -1 wraps to 255", 0, 100, -100, 0, 1, 255},
       {"from 255 by +1 wraps to 0", 255, 300, 20, 0, 1, 0},
       {"along the arc still one whole unit", 0, 100, 100, 1, 1, 1},
@@ -320,7 +460,30 @@ TEST_F(Torpedoes, HomingTurnsTheShorterWayRound) {
     player->torpedobanks[1].torpedospeed = 0;
     enemy->x = player->x + 400;
     enemy->y = player->y;
+    enemy->hull = row.hull;
     flying(1, enemy->x - row.tx, enemy->y - row.ty, row.h);
+    run();
+    EXPECT_EQ(bank().shotheading[1][1], row.after) << row.name;
+  }
+  // Bearings of exactly 128 (straight left) and 0 (on the ship itself), at a
+  // ship the torpedo flies at nearer than the firing ship's target, which
+  // keeps the homing on.
+  struct Exact {
+    const char* name;
+    double h, dx;  // dx: the torpedo right of the ship it flies at
+    double after;
+  };
+  const std::vector<Exact> exact = {{"already at it: no turn", 128, 100, 128},
+                                    {"half a turn, heading below the bearing: right", 0, 100, 1},
+                                    {"half a turn, heading above the bearing: left", 128, 0, 127}};
+  for (const Exact& row : exact) {
+    again();
+    bank().torpedospeed = 0;
+    enemy->x = player->x + 400;
+    Tlod& other = addship(2, player->x + 100, player->y);
+    other.radius = 20;
+    flying(1, other.x + row.dx, other.y, row.h);
+    bank().shottargetslot[1][1] = &lode[3];
     run();
     EXPECT_EQ(bank().shotheading[1][1], row.after) << row.name;
   }
@@ -423,6 +586,72 @@ TEST_F(Torpedoes, ATorpedoWhoseLifetimeEndedIsGone) {
   EXPECT_EQ(bank().shotx[1][1], x);
 }
 
+TEST_F(Torpedoes, TheLifetimeCountsTicksOfTheClosestZoom) {
+  meritko = 2;
+  enemy->x = player->x + 1500;
+  flying(1, player->x, player->y, 0);
+  bank().age[1][1] = 100;
+  run();
+  EXPECT_EQ(bank().inflight[1][1], 1);
+  bank().age[1][1] = 199;
+  run();
+  EXPECT_EQ(bank().inflight[1][1], 0);
+}
+
+// The torpedo straight left of the enemy, flying at it.
+TEST_F(Torpedoes, ATorpedoHitsWithinTwentyFiveOfTheClosestZoomBeyondTheRadius) {
+  struct Row {
+    double gap;
+    uint8_t zoom;
+    bool hits;
+  };
+  const std::vector<Row> rows = {{45, 1, true}, {45.4, 1, true}, {45.6, 1, false}, {46, 1, false},
+                                 {32, 2, true}, {33, 2, false},   {26, 4, true},    {27, 4, false}};
+  for (const Row& row : rows) {
+    again();
+    meritko = row.zoom;
+    bank().torpedospeed = 0;
+    flying(1, enemy->x - row.gap, enemy->y, 0);
+    run();
+    EXPECT_EQ(bank().inflight[1][1], row.hits ? 0 : 1) << row.gap << " at zoom " << int(row.zoom);
+    EXPECT_EQ(enemy->shields[4], row.hits ? 70 : 100) << row.gap << " at zoom " << int(row.zoom);
+  }
+}
+
+TEST_F(Torpedoes, TheWarheadFiredDealsItsDamageAfterASwitch) {
+  bank().warheaddamage[2] = 20;
+  flying(1, enemy->x - 40, enemy->y, 0);
+  bank().shottype[1][1] = 2;
+  player->torpedotype = 1;  // switched since the launch
+  run();
+  EXPECT_EQ(enemy->shields[4], 40);
+}
+
+TEST_F(Torpedoes, OfEscortsInReachTheLastTakesTheTorpedo) {
+  struct Row {
+    const char* name;
+    double gap;  // of the second escort from the torpedo
+    int taker;   // lode index
+  };
+  // The first escort 30 from the torpedo, the second one beside it.
+  const std::vector<Row> rows = {{"both in reach", 40, 4}, {"the second at the edge of reach", 45, 4},
+                                 {"the second just beyond", 46, 3}};
+  for (const Row& row : rows) {
+    again();
+    const double tx = player->x + 100, ty = player->y - 100;
+    addescort(2, tx + 30, ty);
+    addescort(2, tx, ty + row.gap);
+    flying(1, tx, ty, 0);
+    bank().torpedospeed = 0;
+    run();
+    EXPECT_EQ(bank().inflight[1][1], 0) << row.name;
+    for (int i = 3; i <= 4; ++i)
+      EXPECT_EQ(lode[i]->shields[1] + lode[i]->shields[2] + lode[i]->shields[3] + lode[i]->shields[4],
+                i == row.taker ? 370 : 400)
+          << row.name << ", escort " << i;
+  }
+}
+
 TEST_F(Torpedoes, AnEscortTakesTheTorpedoAndIsHitByItsOwnDistance) {
   Tlod& escort = addescort(2, player->x + 100, player->y + 30);
   flying(1, escort.x - 30, escort.y - 20, 0);
@@ -469,6 +698,7 @@ TEST_F(Torpedoes, AHitCountsForThePlayerWhenTheTorpedoWasAimedAtIt) {
                         lode[row.hit]->shields[4];
     EXPECT_LT(left, 400) << row.name;
     EXPECT_EQ(player->hitsonme, row.hitsonme) << row.name;
+    EXPECT_EQ(enemy->torpedohits, 0) << row.name;  // counted for the player's ship only
   }
 }
 
@@ -560,4 +790,42 @@ TEST_F(Torpedoes, OnlyThePlayerIsToldAndNotWhileCloakedInTheCloakFirer) {
   enemy->x = player->x + 3999;
   run();
   EXPECT_EQ(inflight(), 1);  // it fires while cloaked all the same
+}
+
+namespace {
+
+// Particle pictures 0..59 of 4 x 2 white pixels, the torpedo drawn 4 x 2.
+class TorpedoDrawing : public Torpedoes {
+ protected:
+  void SetUp() override {
+    Torpedoes::SetUp();
+    drawinitialize(1024, 768);
+    addshotpictures(form, 60);
+  }
+};
+
+}  // namespace
+
+// The bank's spin reaches 64 in this tick: a spinning torpedo stands upright,
+// one drawn along its heading of 0 lies flat.
+TEST_F(TorpedoDrawing, FivePicturesTurnAlongTheHeadingTheRestSpin) {
+  struct Row {
+    int picture;
+    std::pair<int, int> size;
+  };
+  const std::pair<int, int> flat{4, 2}, upright{2, 4};
+  const std::vector<Row> rows = {{1, upright},  {48, upright}, {49, flat},     {50, flat}, {51, flat},
+                                 {52, upright}, {56, flat},    {57, upright}, {59, flat}};
+  for (const Row& row : rows) {
+    surfacefill(0);
+    flying(1, player->x + 100, player->y - 100, 0);
+    enemy->cloaked = 1;  // no homing
+    bank().torpedospeed = 0;
+    bank().spin = 52;
+    player->torpedoimage[1] = row.picture;
+    player->torpedowidth[1] = 4;
+    player->torpedoheight[1] = 2;
+    run();
+    EXPECT_EQ(litextent(Round(player->x + 100), Round(player->y - 100)), row.size) << "picture " << row.picture;
+  }
 }
