@@ -160,7 +160,7 @@ TEST(BeamArcs, SectorsIncludeTheirBoundsAndUnknownCodesCoverAll) {
 TEST_F(Beams, ATargetOnASectorBoundaryLiesInBothSectors) {
   struct Row {
     const char* name;
-    uint8_t heading;  // the enemy dead right at bearing 0: rb = 256 - heading
+    uint8_t heading;  // the enemy dead right at bearing 0: rb = 256 - heading, or 0 at heading 0
     int code;
     bool starts;
   };
@@ -169,6 +169,7 @@ TEST_F(Beams, ATargetOnASectorBoundaryLiesInBothSectors) {
       {"rb 32, code of sectors 3 and 4", 224, 2, false}, {"rb 64, code of sectors 3 and 4", 192, 2, true},
       {"rb 64, code of sectors 5 and 6", 192, 3, false}, {"rb 96, code of sectors 4 and 5", 160, 6, true},
       {"rb 32, code of sectors 1 and 8", 224, 8, true},  {"rb 64, code of sectors 1 and 2", 192, 1, true},
+      {"rb 0, code of sectors 1 and 2", 0, 1, true},     {"rb 0, code of sectors 6 and 7", 0, 5, false},
   };
   for (const Row& r : rows) {
     again();
@@ -200,13 +201,27 @@ TEST_F(Beams, TheLineEndsAtTheShieldBubbleOrAtThePointHit) {
       {"shield down: to the centre", 0, 255, 0, {{600, 384}, {700, 384}, {710, 384}}, {}},
       {"a hidden target's shield does not stop it", 100, 200, 0, {{700, 384}}, {}},
       {"shield up at alpha 250: no line at all", 100, 250, 0, {}, {{600, 384}, {690, 384}}},
-      // Every beam emitter of the enemy 30 pixels below its centre.
-      {"shield down, aimed at the beams", 0, 255, 3, {{612, 399}}, {{612, 384}}},
+      // The enemy's beam emitter the shot picks and every torpedo launcher 30
+      // pixels below its centre, every pulse emitter and the other beam
+      // emitters 30 above it.
+      {"shield down, aimed at the beams", 0, 255, 3, {{612, 399}}, {{612, 384}, {612, 369}}},
+      {"shield down, aimed at the launchers", 0, 255, 1, {{612, 399}}, {{612, 384}, {612, 369}}},
+      {"shield down, aimed at the pulse emitters", 0, 255, 2, {{612, 369}}, {{612, 384}, {612, 399}}},
   };
   for (const Row& r : rows) {
     again();
     arm(*player, 1);
-    for (int i = 1; i <= 20; ++i) enemy->beamangle[i] = 64, enemy->beamradius[i] = 30;
+    for (int i = 1; i <= 20; ++i) enemy->beamangle[i] = 192, enemy->beamradius[i] = 30;
+    for (int k = 1; k <= 4; ++k)
+      for (int j = 1; j <= 12; ++j) {
+        enemy->torpedobanks[k].mountangle[j] = 64;
+        enemy->torpedobanks[k].mountradius[j] = 30;
+        enemy->pulsebanks[k].mountangle[j] = 192;
+        enemy->pulsebanks[k].mountradius[j] = 30;
+      }
+    RandSeed(3);
+    enemy->beamangle[Random(20) + 1] = 64;  // the shot's first draw picks it
+    RandSeed(3);
     for (int k = 1; k <= 4; ++k) enemy->shields[k] = r.shield;
     enemy->alpha = r.alpha;
     enemy->revealed = 1;
@@ -234,6 +249,23 @@ TEST_F(Beams, ColoursFollowTheRaceTheTwoClassesAndTheZoom) {
       {"race 1 at zoom 4: a thin inner line only", 1, "", 100, 4, rgbcolor(255, 102, 0), rgbcolor(255, 102, 0)},
       {"race 6 on a shield", 6, "", 100, 1, skyblue, rgbcolor(255, 255, 255)},
       {"race 6 on the hull", 6, "", 0, 1, rgbcolor(0, 0, 255), rgbcolor(255, 255, 255)},
+      {"race 1 on the hull", 1, "", 0, 1, rgbcolor(255, 0, 0), yellow},
+      {"race 2", 2, "", 100, 1, rgbcolor(0, 128, 0), yellow},
+      {"race 2 on the hull", 2, "", 0, 2, rgbcolor(0, 128, 0), yellow},
+      {"race 2 at zoom 4", 2, "", 100, 4, 0, rgbcolor(114, 168, 0)},
+      {"race 3", 3, "", 100, 1, rgbcolor(0, 255, 0), rgbcolor(255, 255, 255)},
+      {"race 3 on the hull", 3, "", 0, 1, rgbcolor(0, 255, 0), rgbcolor(255, 255, 255)},
+      {"race 3 at zoom 4", 3, "", 100, 4, 0, rgbcolor(82, 254, 90)},
+      {"race 4", 4, "", 100, 1, yellow, rgbcolor(255, 255, 255)},
+      {"race 4 on the hull", 4, "", 0, 2, yellow, rgbcolor(255, 255, 255)},
+      {"race 4 at zoom 4", 4, "", 100, 4, 0, rgbcolor(251, 254, 133)},
+      {"race 5", 5, "", 100, 1, rgbcolor(0, 255, 0), rgbcolor(255, 255, 255)},
+      {"race 5 on the hull", 5, "", 0, 1, rgbcolor(0, 255, 0), rgbcolor(255, 255, 255)},
+      {"race 5 at zoom 4", 5, "", 100, 4, 0, rgbcolor(82, 254, 90)},
+      {"race 6 at zoom 4", 6, "", 100, 4, 0, skyblue},
+      {"race 13", 13, "", 100, 1, skyblue, rgbcolor(255, 255, 255)},
+      {"race 13 on the hull", 13, "", 0, 2, skyblue, rgbcolor(255, 255, 255)},
+      {"race 13 at zoom 4", 13, "", 100, 4, 0, skyblue},
       {"race 9 stays yellow", 9, "", 100, 2, yellow, yellow},
       {"the stasis class", 1, "Tesmarin class BB-TS", 100, 1, rgbcolor(210, 0, 255), rgbcolor(210, 0, 255)},
       {"the destroyer class", 3, "Othrani Destroyer", 0, 1, skyblue, skyblue},

@@ -711,6 +711,32 @@ TEST_F(Torpedoes, TheCloakFirerHitIsSeenAgain) {
   EXPECT_EQ(enemy->shields[4], 70);  // its shields count while cloaked
 }
 
+TEST_F(Torpedoes, APlanetsReachShrinksWithTheZoom) {
+  struct Row {
+    uint8_t zoom;
+    double gap;  // of the torpedo from the planet
+    bool absorbed;
+  };
+  for (const Row& row : std::vector<Row>{{1, 512, true}, {1, 513, false}, {2, 256, true}, {2, 257, false}}) {
+    again();
+    meritko = row.zoom;
+    enemy->cloaked = 1;  // no homing
+    bank().torpedospeed = 0;
+    placeplanet(7, player->x, player->y - 1000);
+    flying(1, player->x, player->y - 1000 + row.gap, 0);
+    run();
+    EXPECT_EQ(bank().inflight[1][1], row.absorbed ? 0 : 1) << row.gap << " at zoom " << int(row.zoom);
+  }
+}
+
+TEST_F(Torpedoes, ABankFiresFromTwelveLaunchersAtMost) {
+  arm(*player, 1, 12);
+  bank().launchers = 13;  // more than a bank holds
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(inflight(), 12);
+}
+
 TEST_F(Torpedoes, APlanetAbsorbsATorpedoNearItsPath) {
   form.mlhovinypresent[7] = 1;
   form.mlhovinyx[7] = player->x + 50;
