@@ -12,6 +12,7 @@
 #include "combat/weaponarcs.h"
 #include "commandfixture.h"
 #include "drawtest.h"
+#include "shotpictures.h"
 #include "platform/gamemath.h"
 
 namespace {
@@ -326,6 +327,7 @@ TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
     double dx, dy, radius;
     uint8_t side;
     bool takes;
+    double targetradius = 20, hull = 1000;
   };
   // The march stops once within 25 of the target's radius of 20, at 160.
   const std::vector<Row> rows = {
@@ -334,12 +336,17 @@ TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
       {"of the firing ship's side", 100, 0, 20, 1, false},
       {"met on the march's last step", 185, 0, 0, 2, true},
       {"behind where the march stops", 195, 0, 0, 2, false},
+      // With a target radius of 25 the march stops at 150, exactly 50 short.
+      {"past a march that stopped exactly at the reach", 185, 0, 0, 2, false, 25},
+      {"destroyed", 100, 0, 20, 2, false, 20, 0},
   };
   for (const Row& r : rows) {
     again();
+    enemy->radius = r.targetradius;
     Tlod& escort = addship(r.side, player->x + r.dx, player->y + r.dy);
     escort.escort = 1;
     escort.radius = r.radius;
+    escort.hull = r.hull;
     for (int k = 1; k <= 4; ++k) escort.shields[k] = 100;
     arm(*player, 1);
     player->firebeams = 1;
@@ -348,6 +355,39 @@ TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
     EXPECT_EQ(player->target, ordered) << r.name;
     EXPECT_EQ(escort.shields[4], r.takes ? 90 : 100) << r.name;
     EXPECT_EQ(enemy->shields[4], r.takes ? 100 : 90) << r.name;
+  }
+}
+
+TEST_F(Beams, OfTwoEscortsMetAtOneStepTheFirstInTheListStepsIn) {
+  Tlod& first = addship(2, player->x + 100, player->y + 15);
+  Tlod& second = addship(2, player->x + 100, player->y - 15);
+  for (Tlod* e : {&first, &second}) {
+    e->escort = 1;
+    e->radius = 20;
+    for (int k = 1; k <= 4; ++k) e->shields[k] = 100;
+  }
+  arm(*player, 1);
+  player->firebeams = 1;
+  tick(*player);
+  EXPECT_LT(first.shields[1] + first.shields[2] + first.shields[3] + first.shields[4], 400);
+  EXPECT_EQ(second.shields[1] + second.shields[2] + second.shields[3] + second.shields[4], 400);
+}
+
+TEST_F(Beams, TheEscortMarchReachesTwiceTheFiringRange) {
+  // A shot already under way at a target 3000 out: an escort in the line
+  // still steps in; beyond 4000 none does.
+  for (double dx : {3000.0, 4000.0}) {
+    again();
+    enemy->x = player->x + dx;
+    Tlod& escort = addship(2, player->x + 1500, player->y);
+    escort.escort = 1;
+    escort.radius = 20;
+    for (int k = 1; k <= 4; ++k) escort.shields[k] = 100;
+    arm(*player, 1);
+    player->beamfiring[1] = 1;
+    tick(*player);
+    EXPECT_EQ(escort.shields[4], dx < 4000 ? 90 : 100) << dx;
+    EXPECT_EQ(enemy->shields[4], dx < 4000 ? 100 : 90) << dx;
   }
 }
 
@@ -440,15 +480,111 @@ TEST_F(Beams, BeamsAndTheBoltFireAtWhatTheShipCanSee) {
 }
 
 TEST_F(Beams, AStartPicksTheEmitterThenTheBankThenTheMountItAimsAt) {
-  RandSeed(3);
-  const int beam = Random(20) + 1, bank = Random(4) + 1, mount = Random(12) + 1;
-  RandSeed(3);
+  for (uint32_t seed : {3u, 4u, 11u, 99u, 12345u, 777777u}) {
+    again();
+    RandSeed(seed);
+    const int beam = Random(20) + 1, bank = Random(4) + 1, mount = Random(12) + 1;
+    RandSeed(seed);
+    arm(*player, 1);
+    player->firebeams = 1;
+    tick(*player);
+    EXPECT_EQ(player->impactbeam, beam) << "seed " << seed;
+    EXPECT_EQ(player->impactarc, bank) << "seed " << seed;
+    EXPECT_EQ(player->impactmount, mount) << "seed " << seed;
+  }
+}
+
+TEST_F(Beams, TheBearingIsMeasuredByTheArcCosine) {
+  // 63.49 units by the arc cosine, 63.52 by the arc sine.
+  enemy->x = player->x + 2.5;
+  enemy->y = player->y + 200;
+  arm(*player, 1);
+  tick(*player);
+  EXPECT_EQ(player->bearing, 63);
+}
+
+TEST_F(Beams, NeitherAStartNorTheRangeReportForADeadTarget) {
+  for (double dx : {200.0, 2500.0}) {
+    again();
+    arm(*player, 1);
+    enemy->hull = 0;
+    enemy->x = player->x + dx;
+    player->firebeams = 1;
+    tick(*player);
+    EXPECT_EQ(player->beamfiring[1], 0) << dx;
+    EXPECT_EQ(newmessage, "") << dx;
+  }
+  // Nor again while the log still shows it.
+  again();
+  arm(*player, 1);
+  enemy->x = player->x + 2500;
+  message3 = "We are not in range to fire beam weapons";
+  player->firebeams = 1;
+  tick(*player);
+  EXPECT_EQ(newmessage, "");
+}
+
+// The firing ship heading up, the target straight below it with a bubble of
+// 200: the line must end on the bubble's side facing the firing ship, at
+// (512, 400), whatever the heading adds to the bearing.
+TEST_F(Beams, TheShieldLineEndsOnTheBubbleFacingTheFiringShip) {
+  player->y = 100;
+  enemy->x = player->x;
+  enemy->y = 600;
+  enemy->radius = 200;
+  player->heading = 128;
   arm(*player, 1);
   player->firebeams = 1;
   tick(*player);
-  EXPECT_EQ(player->impactbeam, beam);
-  EXPECT_EQ(player->impactarc, bank);
-  EXPECT_EQ(player->impactmount, mount);
+  EXPECT_EQ(pixel(512, 395), shown(yellow));
+  EXPECT_EQ(pixel(516, 395), 0u);
+  EXPECT_EQ(pixel(512, 405), 0u);
+}
+
+TEST_F(Beams, TheGlowIsDrawnAtHalfItsSizeOfTheZoom) {
+  // Particle item 20 a 40 x 40 square of blue; the line runs right of the
+  // emitter, so the column left of it shows the glow's height.
+  addshotpictures(form, 21);
+  TPicture& glow = form.ImageListParticles[20].Picture;
+  glow.width = glow.height = 40;
+  glow.pixels.assign(1600, to565(rgbcolor(0, 0, 255)));
+  glow.black.assign(1600, 0);
+  for (uint8_t zoom : {1, 2}) {
+    again();
+    meritko = zoom;
+    arm(*player, 1);
+    player->firebeams = 1;
+    tick(*player);
+    int tall = 0;
+    for (int y = 384 - 30; y <= 384 + 30; ++y) tall += pixel(509, y) == shown(rgbcolor(0, 0, 255));
+    EXPECT_EQ(tall, 20 / zoom) << "zoom " << int(zoom);
+  }
+}
+
+TEST_F(Beams, EachRaceFiresWithItsOwnSound) {
+  const char* names[] = {"stralor", "vdisruptor", "edisruptor", "obeam", "Xbeam", "Hbeam"};
+  for (int race = 1; race <= 7; ++race) {
+    again();
+    soundclear();
+    std::vector<int> items;
+    for (const char* name : names) items.push_back(addsound(name));
+    form.soundon = 1;
+    arm(*player, 1);
+    player->race = static_cast<uint8_t>(race);
+    player->firebeams = 1;
+    tick(*player);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(soundplaying(items[k]), k + 1 == race ? 2 : 0) << "race " << race << ", " << names[k];
+  }
+}
+
+TEST_F(Beams, AShotUnderWayMakesNoNewSound) {
+  const int item = addsound("stralor");
+  form.soundon = 1;
+  arm(*player, 1);
+  player->beamfiring[1] = 1;  // started before: no start this tick
+  player->firebeams = 1;
+  tick(*player);
+  EXPECT_EQ(soundplaying(item), 0);
 }
 
 TEST_F(Beams, OnlyThePlayersOwnFireSetsTheKeyRepeat) {
@@ -486,9 +622,11 @@ TEST_F(Beams, TheRaceSoundPlaysInBothCallsWhenAudible) {
     s.target = &lode[4];
     arm(s, 1);
     s.firebeams = 1;
+    form.soundattenuation = 300;
     tick(s);
     EXPECT_EQ(s.beamfiring[1], 1) << r.name;
     EXPECT_EQ(soundplaying(item), r.copies) << r.name;
+    EXPECT_EQ(soundvolumeof(item), -(300 + Round(r.fromplayer * r.zoom))) << r.name;
   }
 }
 
@@ -508,6 +646,7 @@ TEST_F(Beams, RechargeStopsForBrokenEmittersAndAHeldSide) {
       {"held by stasis", 1, 1, "", 0},
       {"the stasis class is never held", 1, 1, "Tesmarin class BB-TS", 1},
       {"a state above 4 counts as destroyed", 7, 0, "", 0},
+      {"a state of 5 too", 5, 0, "", 0},
   };
   for (const Row& r : rows) {
     again();
@@ -526,6 +665,10 @@ TEST_F(Beams, RechargeStopsForBrokenEmittersAndAHeldSide) {
   player->rechargeperiod = 0;  // no period: no recharge, and no division by it
   tick(*player);
   EXPECT_EQ(player->beamcharge[1], 100);
+  again();
+  arm(*player, 1);  // full, not firing: nothing more
+  tick(*player);
+  EXPECT_EQ(player->beamcharge[1], 400);
 }
 
 namespace {
@@ -616,6 +759,55 @@ TEST_F(Bolt, TheWalkDrawsInItsOrderAndStrikesTheFirstLayerUp) {
   }
   // Dead ahead at 200 pixels the narrowing walk always reaches the target.
   EXPECT_EQ(enemy->shields[4], -300);
+}
+
+// Small targets a little off the bow: whether the walk reaches one depends on
+// every draw of its spread.
+TEST_F(Bolt, TheSpreadNarrowsAsTheWalkGoes) {
+  struct Row {
+    double dx, dy, radius;
+  };
+  for (const Row& row : std::vector<Row>{{100, 10, 6}, {150, 12, 8}, {60, 8, 5}}) {
+    int reached = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+      again();
+      charge(*player);
+      enemy->x = player->x + row.dx;
+      enemy->y = player->y + row.dy;
+      enemy->radius = row.radius;
+      RandSeed(seed);
+      const bool reaches = walk(*player, *enemy);
+      reached += reaches;
+      RandSeed(seed);
+      form.updatelightning(*player);
+      EXPECT_EQ(enemy->shields[1] + enemy->shields[2] + enemy->shields[3] + enemy->shields[4] < 400, reaches)
+          << row.dx << ", " << row.dy << ", seed " << seed;
+    }
+    EXPECT_GT(reached, 0) << row.dx << ", " << row.dy;  // neither always nor never
+    EXPECT_LT(reached, 60) << row.dx << ", " << row.dy;
+  }
+}
+
+TEST_F(Bolt, ItLeavesFromEmitterOne) {
+  player->beamangle[1] = 64;
+  player->beamradius[1] = 30;
+  form.updatelightning(*player);
+  ASSERT_EQ(player->bolt, 1);
+  EXPECT_EQ(pixel(512, 414), shown(yellow));
+}
+
+TEST_F(Bolt, AWalkThatMissesEndsAtTheEdgeInEveryDirection) {
+  for (uint8_t heading : {0, 64, 128, 192}) {
+    again();
+    charge(*player);
+    player->heading = heading;
+    player->bolt = 1;
+    enemy->x = player->x - 200 * bytecos(heading);  // behind
+    enemy->y = player->y - 200 * bytesin(heading);
+    form.updatelightning(*player);
+    EXPECT_EQ(enemy->shields[1] + enemy->shields[2] + enemy->shields[3] + enemy->shields[4], 400)
+        << "heading " << int(heading);
+  }
 }
 
 TEST_F(Bolt, AKillEndsItAndItRechargesFromThen) {

@@ -156,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       p.v->classname = cloakfirer;
                     },
                     10, 1, 70, 100, 1000, 0, 0},
+        CascadeCase{"AnyShipAtExactly250IsNeitherShieldedNorBare", [](Pair& p) { p.v->alpha = 250; }, 10, 1, 100,
+                    100, 1000, 0, 0},
         CascadeCase{"StasisClassPiercesToTheHull", [](Pair& p) { p.s->classname = timeship; }, 10, 1, 100, 100,
                     970, 4, 1},
         CascadeCase{"StasisClassPiercingAndOverflowRollsTwice",
@@ -224,6 +226,19 @@ TEST(TorpedoCascade, AppliedHitWritesTheFacingTheFlashAndTheTrail) {
   int restarted = 0;
   for (int t = 1; t <= 3; ++t) restarted += p.v->trailage[t] < 80;
   EXPECT_EQ(restarted, 1);
+}
+
+TEST(TorpedoCascade, TheTrailDrawnIsRestartedAtTheAgeDrawn) {
+  Pair p;
+  p.v->shields[1] = 0;
+  p.v->armour = 0;
+  for (int t = 1; t <= 3; ++t) p.v->trailage[t] = 250;
+  // A roll that hits nothing, then trail 3 at age 79.
+  RandSeed(seedfor({{9, 8}, {15, 0}, {3, 2}, {80, 79}}));
+  applyshothit(*p.s, *p.v, planshothit(*p.s, *p.v, ShotWeapon::torpedo, 10, 1, 0, 130, 100), 2);
+  EXPECT_EQ(p.v->trailage[1], 250);
+  EXPECT_EQ(p.v->trailage[2], 250);
+  EXPECT_EQ(p.v->trailage[3], 79);
 }
 
 TEST(TorpedoCascade, NoTrailAtLowEffectsOrFromAShipAtWarp) {
@@ -426,6 +441,60 @@ TEST(SubsystemRoll, EachSystemTestDrawsAnewAndPassesTheNumberOn) {
   }
 }
 
+TEST(SubsystemRoll, SystemsStopAtDestroyedAndMountsNeverWrapRound) {
+  struct Row {
+    const char* name;
+    int targetsystem;
+    std::vector<std::pair<int, int>> draws;
+    std::function<uint8_t&(Tlod&)> state;
+    uint8_t before, after;
+  };
+  const std::vector<Row> rows = {
+      {"engines", 4, {{5, 4}}, [](Tlod& v) -> uint8_t& { return v.enginedamage; }, 4, 4},
+      {"tractor beam", 7, {{5, 4}}, [](Tlod& v) -> uint8_t& { return v.tractordamage; }, 4, 4},
+      {"sensors", 8, {{5, 4}}, [](Tlod& v) -> uint8_t& { return v.sensordamage; }, 4, 4},
+      {"cloaking device", 9, {{5, 4}}, [](Tlod& v) -> uint8_t& { return v.cloakdamage; }, 4, 4},
+      {"shield generator 2", 6, {{5, 4}, {4, 1}}, [](Tlod& v) -> uint8_t& { return v.shielddamage[2]; }, 4, 4},
+      {"a launcher past destroyed goes on up", 1, {{4, 3}, {12, 11}},
+       [](Tlod& v) -> uint8_t& { return v.torpedobanks[4].damage[12]; }, 4, 5},
+      {"a launcher at the top stays there", 1, {{4, 3}, {12, 11}},
+       [](Tlod& v) -> uint8_t& { return v.torpedobanks[4].damage[12]; }, 255, 255},
+  };
+  for (const Row& row : rows) {
+    Pair p;
+    p.s->targetsystem = static_cast<uint8_t>(row.targetsystem);
+    row.state(*p.v) = row.before;
+    RandSeed(seedfor(row.draws));
+    damagesubsystems(*p.s, *p.v);
+    EXPECT_EQ(row.state(*p.v), row.after) << row.name;
+  }
+}
+
+TEST(SubsystemRoll, HitsReachTheLastMountOfEachKind) {
+  struct Row {
+    const char* name;
+    int targetsystem;
+    std::vector<std::pair<int, int>> draws;
+    std::function<uint8_t(const Tlod&)> state;
+  };
+  const std::vector<Row> rows = {
+      {"launcher 12 of bank 4", 0, {{9, 0}, {4, 3}, {12, 11}},
+       [](const Tlod& v) { return v.torpedobanks[4].damage[12]; }},
+      {"pulse emitter 12 of bank 4", 0, {{9, 1}, {4, 3}, {12, 11}},
+       [](const Tlod& v) { return v.pulsebanks[4].damage[12]; }},
+      {"beam emitter 20", 0, {{9, 2}, {20, 19}}, [](const Tlod& v) { return v.beamdamage[20]; }},
+      {"aimed: beam emitter 20", 3, {{20, 19}}, [](const Tlod& v) { return v.beamdamage[20]; }},
+      {"aimed: pulse emitter 1 of bank 1", 2, {{4, 0}, {12, 0}}, [](const Tlod& v) { return v.pulsebanks[1].damage[1]; }},
+  };
+  for (const Row& row : rows) {
+    Pair p;
+    p.s->targetsystem = static_cast<uint8_t>(row.targetsystem);
+    RandSeed(seedfor(row.draws));
+    damagesubsystems(*p.s, *p.v);
+    EXPECT_EQ(row.state(*p.v), 1) << row.name;  // from 0, as the ship holds none there
+  }
+}
+
 TEST(SubsystemRoll, AShieldGeneratorReachingThreeParksItsFacing) {
   Pair p;
   p.s->targetsystem = 6;
@@ -443,6 +512,17 @@ TEST(SubsystemRoll, AShieldGeneratorReachingThreeParksItsFacing) {
   EXPECT_EQ(p.v->shielddamage[2], 4);
   EXPECT_EQ(p.v->parkedshields[2], 77);  // parks nothing more
   EXPECT_EQ(p.v->shields[2], 5);
+}
+
+TEST(SubsystemRoll, TheEnergySourceBreachesOnlyOnItsLastUnit) {
+  Pair p;
+  p.s->targetsystem = 5;
+  p.v->corepower = 2;
+  RandSeed(seedfor({{5, 4}}));
+  damagesubsystems(*p.s, *p.v);
+  EXPECT_EQ(p.v->corepower, 1);
+  EXPECT_EQ(p.v->corebreach, 0);
+  EXPECT_EQ(p.v->weaponpower, 2);
 }
 
 TEST(SubsystemRoll, TheEnergySourceBreachesAndStaysAtZero) {

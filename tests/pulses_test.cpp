@@ -646,6 +646,15 @@ TEST_F(Pulses, AVolleyPlaysThePulseSoundOnlyWithSoundOn) {
   for (int j = 1; j <= 2; ++j) bank().ready[j][1] = 1;
   run();
   EXPECT_EQ(soundplaying(pulse), 2);
+  EXPECT_EQ(soundvolumeof(pulse), 0);  // the player's own
+  // Another ship's volley is quieter by its distance to the player's ship.
+  form.soundattenuation = 300;
+  arm(*enemy, 3);
+  enemy->target = &lode[1];
+  enemy->firepulse = 1;
+  run(*enemy);
+  EXPECT_EQ(soundplaying(pulse), 3);
+  EXPECT_EQ(soundvolumeof(pulse), -(300 + 200));
 }
 
 TEST_F(Pulses, NoTargetOrAnEmptySlotStopsNothing) {

@@ -799,6 +799,39 @@ TEST_F(Torpedoes, ALaunchAndAHitPlayTheirSoundsOnlyWithSoundOn) {
   EXPECT_EQ(soundplaying(shield), 0);
 }
 
+// A sound is quieter by the distance to the player's ship in pixels of the
+// closest zoom, 6000 at the most: the launch by the firing ship's, the hit by
+// the ship hit's.
+TEST_F(Torpedoes, SoundsFadeWithTheDistanceFromThePlayer) {
+  struct Row {
+    double dx;
+    uint8_t zoom;
+    int term;
+  };
+  for (const Row& row : std::vector<Row>{{200, 1, 200}, {1000, 2, 2000}, {7000, 1, 6000}}) {
+    again();
+    meritko = row.zoom;
+    soundclear();
+    const int launch = addsound("photonsnd"), shield = addsound("HitShield");
+    form.soundon = 1;
+    form.soundattenuation = 300;
+    enemy->x = player->x + row.dx;
+    flying(1, enemy->x - 30, enemy->y, 0);
+    run();
+    ASSERT_EQ(soundplaying(shield), 1) << row.dx;
+    EXPECT_EQ(soundvolumeof(shield), -(300 + row.term)) << row.dx;
+    if (row.dx * row.zoom < 4000) {
+      arm(*enemy, 3);
+      enemy->target = &lode[1];
+      enemy->targetindex = 1;
+      enemy->firesalvo = 1;
+      run(*enemy);
+      ASSERT_EQ(soundplaying(launch), 1) << row.dx;
+      EXPECT_EQ(soundvolumeof(launch), -(300 + row.term)) << row.dx;
+    }
+  }
+}
+
 TEST_F(Torpedoes, OnlyThePlayerIsToldAndNotWhileCloakedInTheCloakFirer) {
   arm(*enemy, 3);
   enemy->target = &lode[1];
