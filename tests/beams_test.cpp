@@ -796,6 +796,23 @@ TEST_F(Bolt, ItLeavesFromEmitterOne) {
   EXPECT_EQ(pixel(512, 414), shown(yellow));
 }
 
+TEST_F(Bolt, ItIsDrawnThickerAsTheViewZoomsInAndLeavesAThinPen) {
+  std::vector<int> lit;
+  for (uint8_t zoom : {1, 4}) {
+    again();
+    charge(*player);
+    meritko = zoom;
+    RandSeed(5);
+    form.updatelightning(*player);
+    int n = 0;
+    for (int y = 384 - 40; y <= 384 + 40; ++y)
+      for (int x = 512; x <= 712; ++x) n += pixel(x, y) == shown(yellow);
+    lit.push_back(n);
+    EXPECT_EQ(surfacecanvas().Pen.Width, 1) << "zoom " << int(zoom);
+  }
+  EXPECT_GT(lit[0], 2 * lit[1]);  // three pixels wide against one
+}
+
 TEST_F(Bolt, AWalkThatMissesEndsAtTheEdgeInEveryDirection) {
   for (uint8_t heading : {0, 64, 128, 192}) {
     again();

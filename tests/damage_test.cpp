@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -156,6 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
                       p.v->classname = cloakfirer;
                     },
                     10, 1, 70, 100, 1000, 0, 0},
+        CascadeCase{"ArmourLeftAtExactlyZeroRollsNothing",
+                    [](Pair& p) {
+                      p.v->shields[1] = 10;
+                      p.v->armour = 20;
+                    },
+                    10, 1, 0, 0, 1000, 3, 0},
+        CascadeCase{"AShieldLeftAtExactlyZeroShowsAnArmourFlash", [](Pair& p) { p.v->shields[1] = 30; }, 10, 1, 0, 100,
+                    1000, 3, 0},
+        CascadeCase{"TheCloakFirerAt250FlashesOnceItsShieldIsGone",
+                    [](Pair& p) {
+                      p.v->alpha = 250;
+                      p.v->classname = cloakfirer;
+                      p.v->shields[1] = 30;
+                    },
+                    10, 1, 0, 100, 1000, 3, 0},
         CascadeCase{"AnyShipAtExactly250IsNeitherShieldedNorBare", [](Pair& p) { p.v->alpha = 250; }, 10, 1, 100,
                     100, 1000, 0, 0},
         CascadeCase{"StasisClassPiercesToTheHull", [](Pair& p) { p.s->classname = timeship; }, 10, 1, 100, 100,
@@ -191,6 +207,42 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     10, 1, 70, 100, 1000, 2, 0}),
     [](const ::testing::TestParamInfo<CascadeCase>& info) { return info.param.name; });
+
+// V at (100, 100), radius 20: the flash is placed where the torpedo is, by its
+// distance and its bearing in degrees clockwise from +x, corrected by the
+// quadrant it lies in.
+TEST(TorpedoCascade, TheFlashRecordPlacesTheHit) {
+  struct Row {
+    const char* name;
+    double x, y;
+    double shield;  // of the facing hit, before
+    const char* firer;
+    int hitdistance, hitbearing, hitx, hity;
+  };
+  const double ax = 100 + 30 * std::cos(1.2), ay = 100 - 30 * std::sin(1.2);  // 1.2 radians above +x
+  const std::vector<Row> rows = {
+      {"straight right on the shield", 130, 100, 100, "", 30, 0, 130, 100},
+      {"right and below", 130, 130, 100, "", 42, 45, 130, 130},
+      {"left and below", 70, 130, 100, "", 42, 135, 70, 130},
+      {"left and above", 70, 70, 100, "", 42, 225, 71, 69},
+      {"right and above, 57 to the radian", ax, ay, 100, "", 30, 292, 112, 72},
+      {"through the shield: half the radius nearer", 130, 100, 10, "", 20, 0, 130, 100},
+      {"a piercing hit with the shield up: nearer too", 130, 100, 100, timeship, 20, 0, 130, 100},
+      {"at the centre: the old bearing kept", 100, 100, 100, "", 0, 200, 100, 100},
+  };
+  for (const Row& row : rows) {
+    Pair p;
+    p.v->shields[1] = row.shield;
+    p.v->hitbearing = 200;
+    p.s->classname = row.firer;
+    ShotHit hit = planshothit(*p.s, *p.v, ShotWeapon::torpedo, 10, 1, 0, row.x, row.y);
+    ASSERT_TRUE(hit.flash) << row.name;
+    EXPECT_EQ(hit.hitdistance, row.hitdistance) << row.name;
+    EXPECT_EQ(hit.hitbearing, row.hitbearing) << row.name;
+    EXPECT_EQ(hit.hitx, row.hitx) << row.name;
+    EXPECT_EQ(hit.hity, row.hity) << row.name;
+  }
+}
 
 TEST(TorpedoCascade, ABoundaryDirectionIsSpentWithoutDamageOrFlash) {
   for (double r : {32.0, 96.0, 160.0, 224.0}) {
