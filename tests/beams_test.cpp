@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "combat/beamarcs.h"
@@ -156,6 +157,19 @@ TEST(BeamArcs, SectorsIncludeTheirBoundsAndUnknownCodesCoverAll) {
   EXPECT_TRUE(beamarcallows(20, 3));
   EXPECT_FALSE(beamarcallows(20, 2));
   EXPECT_FALSE(beamarcallows(25, 9));
+}
+
+TEST(BeamArcs, EachCodeFiresInItsOwnSectors) {
+  // The sectors of codes 1..26, as the ship files number them.
+  const char* const sectors[27] = {"",         "12",     "34",      "56",     "178",    "67",    "45",
+                                   "23",       "18",     "1238",    "2345",   "4567",   "1678",  "3456",
+                                   "1234",     "15678",  "1278",    "123456", "123478", "125678", "1345678",
+                                   "123458",   "234567", "145678",  "123678", "12345678", "2367"};
+  for (int code = 1; code <= 26; ++code)
+    for (int n = 1; n <= 8; ++n) {
+      const bool listed = std::string(sectors[code]).find(char('0' + n)) != std::string::npos;
+      EXPECT_EQ(beamarccovers(code, 32 * n - 16), listed) << "code " << code << ", sector " << n;
+    }
 }
 
 TEST_F(Beams, ATargetOnASectorBoundaryLiesInBothSectors) {

@@ -275,6 +275,10 @@ TEST(TorpedoCascade, AppliedHitWritesTheFacingTheFlashAndTheTrail) {
   EXPECT_EQ(p.v->hull, 985);
   EXPECT_EQ(p.v->hitkind, 3);
   EXPECT_EQ(p.v->hitframe, 0);
+  EXPECT_EQ(p.v->hitdistance, 40);
+  EXPECT_EQ(p.v->hitbearing, 90);
+  EXPECT_EQ(p.v->hitx, 100);
+  EXPECT_EQ(p.v->hity, 150);
   int restarted = 0;
   for (int t = 1; t <= 3; ++t) restarted += p.v->trailage[t] < 80;
   EXPECT_EQ(restarted, 1);
