@@ -382,6 +382,7 @@ TEST(BeamCascade, TheShieldCountsOnAFullyVisibleShipOrTheCloakFiringClass) {
       {"the cloak-firing class, hidden", 200, "Morthessk class BB-WS", 30, 100},
       {"no armour, the shield up: the hull is spared", 255, "", 30, 0, 0, 1000},
       {"no armour, not fully visible: the hull too", 200, "", 50, 0, 0, 980},
+      {"the armour's last 20, not fully visible: the hull in the same tick", 200, "", 50, 0, 20, 980},
   };
   for (const Row& r : rows) {
     Pair p;

@@ -797,6 +797,16 @@ TEST_F(Torpedoes, ALaunchAndAHitPlayTheirSoundsOnlyWithSoundOn) {
   run();
   EXPECT_EQ(soundplaying(armour), 1);
   EXPECT_EQ(soundplaying(shield), 0);
+  const int hull = addsound("HitHull");
+  enemy->armour = 0;
+  flying(1, enemy->x - 40, enemy->y, 0);
+  run();
+  EXPECT_EQ(soundplaying(hull), 1);
+  EXPECT_EQ(soundplaying(armour), 1);
+  flying(1, enemy->x + 40, enemy->y, 128);  // on the bow's full shield
+  run();
+  EXPECT_EQ(soundplaying(shield), 1);
+  EXPECT_EQ(soundplaying(armour) + soundplaying(hull), 2);
 }
 
 // A sound is quieter by the distance to the player's ship in pixels of the
