@@ -494,7 +494,7 @@ TEST_F(Beams, BeamsAndTheBoltFireAtWhatTheShipCanSee) {
 }
 
 TEST_F(Beams, AStartPicksTheEmitterThenTheBankThenTheMountItAimsAt) {
-  for (uint32_t seed : {3u, 4u, 11u, 99u, 12345u, 777777u}) {
+  for (uint32_t seed : {3u, 4u, 5u, 8u, 10u, 11u, 99u, 12345u, 777777u}) {
     again();
     RandSeed(seed);
     const int beam = Random(20) + 1, bank = Random(4) + 1, mount = Random(12) + 1;
@@ -557,7 +557,8 @@ TEST_F(Beams, TheShieldLineEndsOnTheBubbleFacingTheFiringShip) {
 
 TEST_F(Beams, TheGlowIsDrawnAtHalfItsSizeOfTheZoom) {
   // Particle item 20 a 40 x 40 square of blue; the line runs right of the
-  // emitter, so the column left of it shows the glow's height.
+  // emitter, so the column left of it shows the glow's height and a row
+  // above it the glow's width.
   addshotpictures(form, 21);
   TPicture& glow = form.ImageListParticles[20].Picture;
   glow.width = glow.height = 40;
@@ -569,9 +570,11 @@ TEST_F(Beams, TheGlowIsDrawnAtHalfItsSizeOfTheZoom) {
     arm(*player, 1);
     player->firebeams = 1;
     tick(*player);
-    int tall = 0;
+    int tall = 0, wide = 0;
     for (int y = 384 - 30; y <= 384 + 30; ++y) tall += pixel(509, y) == shown(rgbcolor(0, 0, 255));
+    for (int x = 512 - 30; x <= 512 + 30; ++x) wide += pixel(x, 380) == shown(rgbcolor(0, 0, 255));  // above the line
     EXPECT_EQ(tall, 20 / zoom) << "zoom " << int(zoom);
+    EXPECT_EQ(wide, 20 / zoom) << "zoom " << int(zoom);
   }
 }
 
@@ -838,6 +841,27 @@ TEST_F(Bolt, AWalkThatMissesEndsAtTheEdgeInEveryDirection) {
     form.updatelightning(*player);
     EXPECT_EQ(enemy->shields[1] + enemy->shields[2] + enemy->shields[3] + enemy->shields[4], 400)
         << "heading " << int(heading);
+  }
+}
+
+// A large target just past the edge of the square the walk may cover, in
+// each direction: the walk ends at the edge and never reaches it.
+TEST_F(Bolt, TheWalkStopsAtTheEdgeOfItsSquare) {
+  struct Row {
+    uint8_t heading;
+    double x, y;
+  };
+  for (const Row& row : std::vector<Row>{{0, 3300, 384}, {64, 512, 3300}, {128, -3300, 384}, {192, 512, -3300}}) {
+    again();
+    charge(*player);
+    player->heading = row.heading;
+    player->bolt = 1;
+    enemy->x = row.x;
+    enemy->y = row.y;
+    enemy->radius = 250;
+    form.updatelightning(*player);
+    EXPECT_EQ(enemy->shields[1] + enemy->shields[2] + enemy->shields[3] + enemy->shields[4], 400)
+        << "heading " << int(row.heading);
   }
 }
 

@@ -413,6 +413,16 @@ TEST(BoltCascade, FourHundredOffTheFirstLayerUp) {
   EXPECT_EQ(p.v->hull, 0);
   EXPECT_FALSE(bolthit(*p.s, *p.v, 32));  // no facing: nothing
   EXPECT_EQ(p.v->shields[2], 100);
+  // A layer at exactly 0 is down.
+  Pair q;
+  q.v->shields[2] = 0;
+  bolthit(*q.s, *q.v, 64);
+  EXPECT_EQ(q.v->shields[2], 0);
+  EXPECT_EQ(q.v->armour, -300);
+  q.v->armour = 0;
+  bolthit(*q.s, *q.v, 64);
+  EXPECT_EQ(q.v->armour, 0);
+  EXPECT_EQ(q.v->hull, 600);
 }
 
 TEST(RamCascade, OverflowsFromShieldToArmourToHull) {
@@ -487,6 +497,9 @@ TEST(SubsystemRoll, EachSystemTestDrawsAnewAndPassesTheNumberOn) {
       {"aimed engines one in five", 4, {{5, 4}}, [](const Tlod& v) { return v.enginedamage == 2; }},
       {"aimed engines missed", 4, {{5, 3}}, [](const Tlod& v) { return v.enginedamage == 1; }},
       {"aimed tractor", 7, {{5, 4}}, [](const Tlod& v) { return v.tractordamage == 2; }},
+      {"aimed cloaking device", 9, {{5, 4}}, [](const Tlod& v) { return v.cloakdamage == 2; }},
+      {"aimed energy source", 5, {{5, 4}}, [](const Tlod& v) { return v.corepower == 9; }},
+      {"aimed shields", 6, {{5, 4}, {4, 2}}, [](const Tlod& v) { return v.shielddamage[3] == 2; }},
   };
   for (const Row& row : rows) {
     Pair p;

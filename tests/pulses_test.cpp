@@ -156,6 +156,24 @@ TEST_F(Pulses, AnAbsentBankFiresNothingButItsCellsRechargeAndFly) {
   EXPECT_DOUBLE_EQ(bank().reload[1][1], 2 * 100.0 / 900);
 }
 
+TEST_F(Pulses, AnEmitterFiresItsHighestChargedCellOfFiveAtMost) {
+  bank().cells[1] = 6;  // more than an emitter holds
+  bank().ready[1][5] = 1;
+  bank().reloadtime[1][5] = 100;
+  player->firepulse = 1;
+  run();
+  EXPECT_EQ(bank().inflight[1][5], 1);
+  EXPECT_EQ(bank().inflight[1][1], 0);
+}
+
+TEST_F(Pulses, AChargedCellIsReadyEvenOnABrokenEmitter) {
+  bank().damage[1] = 3;
+  bank().ready[1][1] = 0;  // its charge is full
+  run();
+  EXPECT_EQ(bank().ready[1][1], 1);
+  EXPECT_EQ(inflight(), 0);
+}
+
 TEST_F(Pulses, ABankFiresFromTwelveEmittersAtMost) {
   arm(*player, 1, 12);
   bank().emitters = 13;  // more than a bank holds

@@ -295,6 +295,68 @@ TEST_F(Torpedoes, AReloadFromAnEmptyStockDoesNotStart) {
   EXPECT_EQ(player->torpedoammo[1], 0);
 }
 
+TEST_F(Torpedoes, NoRangeReportForADeadTargetOrOneOutOfTheArc) {
+  enemy->x = player->x + 4001;
+  enemy->hull = 0;
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(newmessage, "");
+  again();
+  enemy->x = player->x - 4001;  // astern: bank 1 cannot fire that way
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(newmessage, "");
+}
+
+TEST_F(Torpedoes, AnAbsentBankFiresNothingButItsSlotsReloadAndFly) {
+  arm(*player, 1, 2);
+  bank().present = 0;
+  bank().ready[2][1] = 0;
+  enemy->cloaked = 1;  // no homing
+  flying(1, player->x, player->y - 100, 0);
+  player->firesalvo = player->firesequence = 1;
+  run();
+  EXPECT_EQ(bank().ready[1][1], 0);
+  EXPECT_EQ(bank().inflight[2][1], 0);
+  EXPECT_DOUBLE_EQ(bank().shotx[1][1], player->x + 5);
+  EXPECT_EQ(bank().reloadtimer[2][1], 1);
+  EXPECT_EQ(player->torpedoesfired, 0);
+}
+
+TEST_F(Torpedoes, ALauncherFiresItsHighestLoadedTubeOfFiveAtMost) {
+  bank().tubes[1] = 6;  // more than a launcher holds
+  bank().ready[1][1] = 1;
+  bank().ready[1][5] = 1;
+  player->firesalvo = 1;
+  run();
+  EXPECT_EQ(bank().inflight[1][5], 1);
+  EXPECT_EQ(bank().inflight[1][1], 0);
+}
+
+TEST_F(Torpedoes, ARelaunchedSlotStartsItsLifetimeAfresh) {
+  flying(1, player->x, player->y - 100, 0);
+  bank().age[1][1] = 99;
+  bank().ready[1][1] = 1;
+  player->firesalvo = 1;
+  run();
+  player->firesalvo = 0;
+  run();
+  EXPECT_EQ(bank().inflight[1][1], 1);
+  EXPECT_EQ(bank().age[1][1], 2);
+}
+
+TEST_F(Torpedoes, AReloadedSlotIsLoadedWhateverItsLauncherOrTheStasis) {
+  for (bool stasis : {false, true}) {
+    again();
+    form.stasis1 = stasis ? 1 : 0;
+    bank().damage[1] = 3;
+    bank().ready[1][1] = 0;
+    bank().reloadtimer[1][1] = 3;
+    run();
+    EXPECT_EQ(bank().ready[1][1], 1) << (stasis ? "in stasis" : "broken launcher");
+  }
+}
+
 TEST_F(Torpedoes, OutOfRangeAndBehindAPlanetTellThePlayer) {
   enemy->x = player->x + 4001;
   player->firesalvo = 1;
@@ -576,6 +638,39 @@ TEST_F(Torpedoes, ATorpedoHitsOnTheTickItsLifetimeEnds) {
   EXPECT_EQ(player->torpedohits, 1);
 }
 
+TEST_F(Torpedoes, ATorpedoAtADeadTargetFliesOnWithoutHitting) {
+  enemy->hull = 0;
+  flying(1, enemy->x - 40, enemy->y, 0);
+  run();
+  EXPECT_EQ(bank().inflight[1][1], 1);
+  EXPECT_EQ(enemy->shields[4], 100);
+}
+
+// The torpedo 40 pixels from the enemy in the direction given from its bow:
+// the impact direction picks the facing, and the four boundaries none.
+TEST_F(Torpedoes, TheImpactDirectionFromTheBowPicksTheFacing) {
+  struct Row {
+    int direction;
+    uint8_t heading;
+    int facing;  // 0: nothing is hit
+  };
+  const std::vector<Row> rows = {{31, 0, 1}, {32, 0, 0},  {33, 0, 2},   {96, 0, 0},  {100, 0, 4},
+                                 {160, 0, 0}, {200, 0, 3}, {224, 0, 0}, {32, 10, 0}, {31, 10, 1},
+                                 {224, 10, 0}, {225, 10, 1}};
+  for (const Row& row : rows) {
+    again();
+    bank().torpedospeed = 0;
+    enemy->heading = row.heading;
+    const double a = (row.heading + row.direction) * 3.14159265358979 / 128;
+    flying(1, enemy->x + 40 * std::cos(a), enemy->y + 40 * std::sin(a), 0);
+    run();
+    EXPECT_EQ(bank().inflight[1][1], 0) << row.direction << " from heading " << int(row.heading);
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(enemy->shields[k], k == row.facing ? 70 : 100)
+          << row.direction << " from heading " << int(row.heading) << ", facing " << k;
+  }
+}
+
 TEST_F(Torpedoes, ATorpedoWhoseLifetimeEndedIsGone) {
   flying(1, enemy->x - 400, enemy->y, 0);
   bank().age[1][1] = 99;
@@ -649,6 +744,30 @@ TEST_F(Torpedoes, OfEscortsInReachTheLastTakesTheTorpedo) {
       EXPECT_EQ(lode[i]->shields[1] + lode[i]->shields[2] + lode[i]->shields[3] + lode[i]->shields[4],
                 i == row.taker ? 370 : 400)
           << row.name << ", escort " << i;
+  }
+}
+
+TEST_F(Torpedoes, OnlyALivingEscortOfTheOtherSideTakesATorpedo) {
+  struct Row {
+    const char* name;
+    uint8_t side, escort;
+    double hull;
+    bool takes;
+  };
+  const std::vector<Row> rows = {{"an escort", 2, 1, 1000, true},
+                                 {"a ship that is no escort", 2, 0, 1000, false},
+                                 {"a destroyed escort", 2, 1, 0, false},
+                                 {"an escort of the firing side", 1, 1, 1000, false}};
+  for (const Row& row : rows) {
+    again();
+    bank().torpedospeed = 0;
+    Tlod& other = addescort(row.side, player->x + 100, player->y - 100);
+    other.escort = row.escort;
+    other.hull = row.hull;
+    flying(1, other.x - 30, other.y, 0);
+    run();
+    EXPECT_EQ(bank().inflight[1][1], row.takes ? 0 : 1) << row.name;
+    EXPECT_EQ(bank().shottargetslot[1][1] == &lode[3], row.takes) << row.name;
   }
 }
 
@@ -840,6 +959,19 @@ TEST_F(Torpedoes, SoundsFadeWithTheDistanceFromThePlayer) {
       EXPECT_EQ(soundvolumeof(launch), -(300 + row.term)) << row.dx;
     }
   }
+}
+
+TEST_F(Torpedoes, TheCloakFirerAt250WithItsShieldUpIsHitSilently) {
+  const int shield = addsound("HitShield"), armour = addsound("HitArmour"), hull = addsound("HitHull");
+  form.soundon = 1;
+  enemy->classname = "Morthessk class BB-WS";
+  enemy->alpha = 250;
+  enemy->hitkind = 1;
+  flying(1, enemy->x - 40, enemy->y, 0);
+  run();
+  EXPECT_EQ(enemy->shields[4], 70);
+  EXPECT_EQ(enemy->hitkind, 1);
+  EXPECT_EQ(soundplaying(shield) + soundplaying(armour) + soundplaying(hull), 0);
 }
 
 TEST_F(Torpedoes, OnlyThePlayerIsToldAndNotWhileCloakedInTheCloakFirer) {
