@@ -115,7 +115,7 @@ TEST_F(DamageControl, RepairedGeneratorsSensorsAndCloakComeBackAsTheyWere) {
   Tlod& p = *player;
   p.race = 5;
   p.shielddamage[2] = 3;
-  p.shields[2] = 0;
+  p.shields[2] = 4;  // whatever it reads while parked
   p.parkedshields[2] = 63;
   p.sensordamage = 3;
   p.sensorrating = 0;
