@@ -918,6 +918,21 @@ TEST_F(Bolt, AnAiShipOrderedToFireTurnsToItsTargetEvenOutsideTheCone) {
   EXPECT_EQ(form.delayfirebeams, 0);  // the player's key repeat is not the enemy's
 }
 
+TEST_F(Bolt, ThePlayersBoltLeavesTheAiAloneAndADeadTargetGetsNone) {
+  player->aistate = 3;
+  player->aitimer = 7;
+  form.updatelightning(*player);
+  EXPECT_EQ(player->bolt, 1);
+  EXPECT_EQ(player->aistate, 3);
+  EXPECT_EQ(player->aitimer, 7);
+  again();
+  charge(*player);
+  enemy->hull = 0;
+  form.updatelightning(*player);
+  EXPECT_EQ(player->bolt, 0);
+  EXPECT_EQ(form.delayfirebeams, 0);
+}
+
 TEST_F(Bolt, NoCapacityNoBolt) {
   charge(*player, 0);
   charge(*enemy, 0);
