@@ -526,6 +526,8 @@ TEST_F(Beams, NeitherAStartNorTheRangeReportForADeadTarget) {
     player->firebeams = 1;
     tick(*player);
     EXPECT_EQ(player->beamfiring[1], 0) << dx;
+    EXPECT_EQ(player->beamcharge[1], 400) << dx;  // not started and spent at once
+    EXPECT_EQ(form.delayfirebeams, 0) << dx;
     EXPECT_EQ(newmessage, "") << dx;
   }
   // Nor again while the log still shows it.

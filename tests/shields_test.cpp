@@ -183,6 +183,14 @@ TEST_F(Shields, ArcsShowOnlyOnAVisibleShipAndOutsideTheBareView) {
   }
 }
 
+TEST_F(Shields, TheArcShowsTheShieldAsItWasBeforeThisTicksRegeneration) {
+  only(2, 90);
+  s->shieldregen = 0;  // due this tick
+  form.updateshields(*s);
+  EXPECT_EQ(colourat(64), to565(rgbcolor(94, 197, 1)));  // 90 %, not 91.7
+  EXPECT_DOUBLE_EQ(s->shields[2], 275);
+}
+
 TEST_F(Shields, AFacingWithoutAStartingStrengthIsLeftAlone) {
   s->shieldpct[3] = 0;
   s->shields[3] = 40;

@@ -711,6 +711,14 @@ TEST_F(Torpedoes, ATorpedoHitsWithinTwentyFiveOfTheClosestZoomBeyondTheRadius) {
     EXPECT_EQ(bank().inflight[1][1], row.hits ? 0 : 1) << row.gap << " at zoom " << int(row.zoom);
     EXPECT_EQ(enemy->shields[4], row.hits ? 70 : 100) << row.gap << " at zoom " << int(row.zoom);
   }
+  // The distance is measured before the torpedo moves on.
+  again();
+  flying(1, enemy->x - 46, enemy->y, 0);
+  run();
+  EXPECT_EQ(bank().inflight[1][1], 1);
+  EXPECT_EQ(enemy->shields[4], 100);
+  run();
+  EXPECT_EQ(enemy->shields[4], 70);
 }
 
 TEST_F(Torpedoes, TheWarheadFiredDealsItsDamageAfterASwitch) {
