@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "combat/damage.h"
 #include "combat/messagelog.h"
 #include "combat/weaponarcs.h"
 #include "commandfixture.h"
@@ -969,16 +970,17 @@ TEST_F(Torpedoes, SoundsFadeWithTheDistanceFromThePlayer) {
   }
 }
 
-TEST_F(Torpedoes, TheCloakFirerAt250WithItsShieldUpIsHitSilently) {
+// The torpedo itself sets the cloak-firer's alpha to 200 before the cascade;
+// handed one at exactly 250 with its shield up, the cascade shows nothing.
+TEST_F(Torpedoes, TheCascadeOnTheCloakFirerAt250WithItsShieldUpIsSilent) {
   const int shield = addsound("HitShield"), armour = addsound("HitArmour"), hull = addsound("HitHull");
   form.soundon = 1;
   enemy->classname = "Morthessk class BB-WS";
   enemy->alpha = 250;
-  enemy->hitkind = 1;
-  flying(1, enemy->x - 40, enemy->y, 0);
-  run();
-  EXPECT_EQ(enemy->shields[4], 70);
-  EXPECT_EQ(enemy->hitkind, 1);
+  enemy->hitkind = 2;  // an earlier shield flash still showing
+  form.shothit(*player, *enemy, ShotWeapon::torpedo, 10, 1, 0, enemy->x + 40, enemy->y);
+  EXPECT_EQ(enemy->shields[1], 70);
+  EXPECT_EQ(enemy->hitkind, 2);
   EXPECT_EQ(soundplaying(shield) + soundplaying(armour) + soundplaying(hull), 0);
 }
 
