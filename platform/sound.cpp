@@ -36,6 +36,7 @@ struct Item {
   bool looped = false;
   int maxplaying = 0;
   int volume = MIX_MAX_VOLUME;
+  int asked = 0;  // hundredths of a decibel, as given
   std::vector<Copy> copies;  // oldest first
 };
 
@@ -243,11 +244,14 @@ void soundvolume(int item, int v) {
   if (!valid(item)) return;
   double gain = std::pow(10.0, std::min(v, 0) / 2000.0);
   Item& it = mx().items[item];
+  it.asked = v;
   it.volume = std::clamp(static_cast<int>(std::floor(gain * MIX_MAX_VOLUME + 0.5)), 0, MIX_MAX_VOLUME);
   if (!mx().open) return;
   prune(item);
   for (const Copy& c : it.copies) Mix_Volume(c.channel, it.volume);
 }
+
+int soundvolumeof(int item) { return valid(item) ? mx().items[item].asked : 0; }
 
 void soundplay(int item) {
   if (!valid(item)) return;

@@ -10,6 +10,7 @@ int soundcount();
 void soundclear();
 int soundfind(const std::string& name);  // without regard to case; -1 when absent
 void soundvolume(int item, int v);       // 0 full, negative quieter
+int soundvolumeof(int item);             // as last set; 0 when never set or absent
 void soundplay(int item);
 void soundstop(int item);
 int soundplaying(int item);  // copies playing now

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "combat/beamarcs.h"
@@ -12,6 +13,7 @@
 #include "combat/weaponarcs.h"
 #include "commandfixture.h"
 #include "drawtest.h"
+#include "shotpictures.h"
 #include "platform/gamemath.h"
 
 namespace {
@@ -157,10 +159,23 @@ TEST(BeamArcs, SectorsIncludeTheirBoundsAndUnknownCodesCoverAll) {
   EXPECT_FALSE(beamarcallows(25, 9));
 }
 
+TEST(BeamArcs, EachCodeFiresInItsOwnSectors) {
+  // The sectors of codes 1..26, as the ship files number them.
+  const char* const sectors[27] = {"",         "12",     "34",      "56",     "178",    "67",    "45",
+                                   "23",       "18",     "1238",    "2345",   "4567",   "1678",  "3456",
+                                   "1234",     "15678",  "1278",    "123456", "123478", "125678", "1345678",
+                                   "123458",   "234567", "145678",  "123678", "12345678", "2367"};
+  for (int code = 1; code <= 26; ++code)
+    for (int n = 1; n <= 8; ++n) {
+      const bool listed = std::string(sectors[code]).find(char('0' + n)) != std::string::npos;
+      EXPECT_EQ(beamarccovers(code, 32 * n - 16), listed) << "code " << code << ", sector " << n;
+    }
+}
+
 TEST_F(Beams, ATargetOnASectorBoundaryLiesInBothSectors) {
   struct Row {
     const char* name;
-    uint8_t heading;  // the enemy dead right at bearing 0: rb = 256 - heading
+    uint8_t heading;  // the enemy dead right at bearing 0: rb = 256 - heading, or 0 at heading 0
     int code;
     bool starts;
   };
@@ -169,6 +184,7 @@ TEST_F(Beams, ATargetOnASectorBoundaryLiesInBothSectors) {
       {"rb 32, code of sectors 3 and 4", 224, 2, false}, {"rb 64, code of sectors 3 and 4", 192, 2, true},
       {"rb 64, code of sectors 5 and 6", 192, 3, false}, {"rb 96, code of sectors 4 and 5", 160, 6, true},
       {"rb 32, code of sectors 1 and 8", 224, 8, true},  {"rb 64, code of sectors 1 and 2", 192, 1, true},
+      {"rb 0, code of sectors 1 and 2", 0, 1, true},     {"rb 0, code of sectors 6 and 7", 0, 5, false},
   };
   for (const Row& r : rows) {
     again();
@@ -189,22 +205,42 @@ TEST_F(Beams, TheLineEndsAtTheShieldBubbleOrAtThePointHit) {
     uint8_t alpha;
     uint8_t targetsystem;
     std::vector<std::pair<int, int>> lit, dark;
+    const char* classname = "";
   };
   const std::vector<Row> rows = {
       {"shield up: to the bubble", 100, 255, 0, {{600, 384}, {690, 384}}, {{700, 384}}},
+      {"the cloak-firing class, hidden, shield up: to the bubble", 100, 200, 0, {{600, 384}, {690, 384}},
+       {{700, 384}}, "Morthessk class BB-WS"},
+      {"the cloak-firing class, hidden, shield down: to the centre", 0, 200, 0, {{700, 384}}, {},
+       "Morthessk class BB-WS"},
       {"shield down: to the centre", 0, 255, 0, {{600, 384}, {700, 384}, {710, 384}}, {}},
       {"a hidden target's shield does not stop it", 100, 200, 0, {{700, 384}}, {}},
       {"shield up at alpha 250: no line at all", 100, 250, 0, {}, {{600, 384}, {690, 384}}},
-      // Every beam emitter of the enemy 30 pixels below its centre.
-      {"shield down, aimed at the beams", 0, 255, 3, {{612, 399}}, {{612, 384}}},
+      // The enemy's beam emitter the shot picks and every torpedo launcher 30
+      // pixels below its centre, every pulse emitter and the other beam
+      // emitters 30 above it.
+      {"shield down, aimed at the beams", 0, 255, 3, {{612, 399}}, {{612, 384}, {612, 369}}},
+      {"shield down, aimed at the launchers", 0, 255, 1, {{612, 399}}, {{612, 384}, {612, 369}}},
+      {"shield down, aimed at the pulse emitters", 0, 255, 2, {{612, 369}}, {{612, 384}, {612, 399}}},
   };
   for (const Row& r : rows) {
     again();
     arm(*player, 1);
-    for (int i = 1; i <= 20; ++i) enemy->beamangle[i] = 64, enemy->beamradius[i] = 30;
+    for (int i = 1; i <= 20; ++i) enemy->beamangle[i] = 192, enemy->beamradius[i] = 30;
+    for (int k = 1; k <= 4; ++k)
+      for (int j = 1; j <= 12; ++j) {
+        enemy->torpedobanks[k].mountangle[j] = 64;
+        enemy->torpedobanks[k].mountradius[j] = 30;
+        enemy->pulsebanks[k].mountangle[j] = 192;
+        enemy->pulsebanks[k].mountradius[j] = 30;
+      }
+    RandSeed(3);
+    enemy->beamangle[Random(20) + 1] = 64;  // the shot's first draw picks it
+    RandSeed(3);
     for (int k = 1; k <= 4; ++k) enemy->shields[k] = r.shield;
     enemy->alpha = r.alpha;
     enemy->revealed = 1;
+    enemy->classname = r.classname;
     player->targetsystem = r.targetsystem;
     player->firebeams = 1;
     tick(*player);
@@ -228,6 +264,23 @@ TEST_F(Beams, ColoursFollowTheRaceTheTwoClassesAndTheZoom) {
       {"race 1 at zoom 4: a thin inner line only", 1, "", 100, 4, rgbcolor(255, 102, 0), rgbcolor(255, 102, 0)},
       {"race 6 on a shield", 6, "", 100, 1, skyblue, rgbcolor(255, 255, 255)},
       {"race 6 on the hull", 6, "", 0, 1, rgbcolor(0, 0, 255), rgbcolor(255, 255, 255)},
+      {"race 1 on the hull", 1, "", 0, 1, rgbcolor(255, 0, 0), yellow},
+      {"race 2", 2, "", 100, 1, rgbcolor(0, 128, 0), yellow},
+      {"race 2 on the hull", 2, "", 0, 2, rgbcolor(0, 128, 0), yellow},
+      {"race 2 at zoom 4", 2, "", 100, 4, 0, rgbcolor(114, 168, 0)},
+      {"race 3", 3, "", 100, 1, rgbcolor(0, 255, 0), rgbcolor(255, 255, 255)},
+      {"race 3 on the hull", 3, "", 0, 1, rgbcolor(0, 255, 0), rgbcolor(255, 255, 255)},
+      {"race 3 at zoom 4", 3, "", 100, 4, 0, rgbcolor(82, 254, 90)},
+      {"race 4", 4, "", 100, 1, yellow, rgbcolor(255, 255, 255)},
+      {"race 4 on the hull", 4, "", 0, 2, yellow, rgbcolor(255, 255, 255)},
+      {"race 4 at zoom 4", 4, "", 100, 4, 0, rgbcolor(251, 254, 133)},
+      {"race 5", 5, "", 100, 1, rgbcolor(0, 255, 0), rgbcolor(255, 255, 255)},
+      {"race 5 on the hull", 5, "", 0, 1, rgbcolor(0, 255, 0), rgbcolor(255, 255, 255)},
+      {"race 5 at zoom 4", 5, "", 100, 4, 0, rgbcolor(82, 254, 90)},
+      {"race 6 at zoom 4", 6, "", 100, 4, 0, skyblue},
+      {"race 13", 13, "", 100, 1, skyblue, rgbcolor(255, 255, 255)},
+      {"race 13 on the hull", 13, "", 0, 2, skyblue, rgbcolor(255, 255, 255)},
+      {"race 13 at zoom 4", 13, "", 100, 4, 0, skyblue},
       {"race 9 stays yellow", 9, "", 100, 2, yellow, yellow},
       {"the stasis class", 1, "Tesmarin class BB-TS", 100, 1, rgbcolor(210, 0, 255), rgbcolor(210, 0, 255)},
       {"the destroyer class", 3, "Othrani Destroyer", 0, 1, skyblue, skyblue},
@@ -288,6 +341,7 @@ TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
     double dx, dy, radius;
     uint8_t side;
     bool takes;
+    double targetradius = 20, hull = 1000;
   };
   // The march stops once within 25 of the target's radius of 20, at 160.
   const std::vector<Row> rows = {
@@ -296,12 +350,17 @@ TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
       {"of the firing ship's side", 100, 0, 20, 1, false},
       {"met on the march's last step", 185, 0, 0, 2, true},
       {"behind where the march stops", 195, 0, 0, 2, false},
+      // With a target radius of 25 the march stops at 150, exactly 50 short.
+      {"past a march that stopped exactly at the reach", 185, 0, 0, 2, false, 25},
+      {"destroyed", 100, 0, 20, 2, false, 20, 0},
   };
   for (const Row& r : rows) {
     again();
+    enemy->radius = r.targetradius;
     Tlod& escort = addship(r.side, player->x + r.dx, player->y + r.dy);
     escort.escort = 1;
     escort.radius = r.radius;
+    escort.hull = r.hull;
     for (int k = 1; k <= 4; ++k) escort.shields[k] = 100;
     arm(*player, 1);
     player->firebeams = 1;
@@ -310,6 +369,39 @@ TEST_F(Beams, AnEscortInTheLineTakesTheBeamForTheCall) {
     EXPECT_EQ(player->target, ordered) << r.name;
     EXPECT_EQ(escort.shields[4], r.takes ? 90 : 100) << r.name;
     EXPECT_EQ(enemy->shields[4], r.takes ? 100 : 90) << r.name;
+  }
+}
+
+TEST_F(Beams, OfTwoEscortsMetAtOneStepTheFirstInTheListStepsIn) {
+  Tlod& first = addship(2, player->x + 100, player->y + 15);
+  Tlod& second = addship(2, player->x + 100, player->y - 15);
+  for (Tlod* e : {&first, &second}) {
+    e->escort = 1;
+    e->radius = 20;
+    for (int k = 1; k <= 4; ++k) e->shields[k] = 100;
+  }
+  arm(*player, 1);
+  player->firebeams = 1;
+  tick(*player);
+  EXPECT_LT(first.shields[1] + first.shields[2] + first.shields[3] + first.shields[4], 400);
+  EXPECT_EQ(second.shields[1] + second.shields[2] + second.shields[3] + second.shields[4], 400);
+}
+
+TEST_F(Beams, TheEscortMarchReachesTwiceTheFiringRange) {
+  // A shot already under way at a target 3000 out: an escort in the line
+  // still steps in; beyond 4000 none does.
+  for (double dx : {3000.0, 4000.0}) {
+    again();
+    enemy->x = player->x + dx;
+    Tlod& escort = addship(2, player->x + 1500, player->y);
+    escort.escort = 1;
+    escort.radius = 20;
+    for (int k = 1; k <= 4; ++k) escort.shields[k] = 100;
+    arm(*player, 1);
+    player->beamfiring[1] = 1;
+    tick(*player);
+    EXPECT_EQ(escort.shields[4], dx < 4000 ? 90 : 100) << dx;
+    EXPECT_EQ(enemy->shields[4], dx < 4000 ? 100 : 90) << dx;
   }
 }
 
@@ -402,15 +494,116 @@ TEST_F(Beams, BeamsAndTheBoltFireAtWhatTheShipCanSee) {
 }
 
 TEST_F(Beams, AStartPicksTheEmitterThenTheBankThenTheMountItAimsAt) {
-  RandSeed(3);
-  const int beam = Random(20) + 1, bank = Random(4) + 1, mount = Random(12) + 1;
-  RandSeed(3);
+  for (uint32_t seed : {3u, 4u, 5u, 8u, 10u, 11u, 99u, 12345u, 777777u}) {
+    again();
+    RandSeed(seed);
+    const int beam = Random(20) + 1, bank = Random(4) + 1, mount = Random(12) + 1;
+    RandSeed(seed);
+    arm(*player, 1);
+    player->firebeams = 1;
+    tick(*player);
+    EXPECT_EQ(player->impactbeam, beam) << "seed " << seed;
+    EXPECT_EQ(player->impactarc, bank) << "seed " << seed;
+    EXPECT_EQ(player->impactmount, mount) << "seed " << seed;
+  }
+}
+
+TEST_F(Beams, TheBearingIsMeasuredByTheArcCosine) {
+  // 63.49 units by the arc cosine, 63.52 by the arc sine.
+  enemy->x = player->x + 2.5;
+  enemy->y = player->y + 200;
+  arm(*player, 1);
+  tick(*player);
+  EXPECT_EQ(player->bearing, 63);
+}
+
+TEST_F(Beams, NeitherAStartNorTheRangeReportForADeadTarget) {
+  for (double dx : {200.0, 2500.0}) {
+    again();
+    arm(*player, 1);
+    enemy->hull = 0;
+    enemy->x = player->x + dx;
+    player->firebeams = 1;
+    tick(*player);
+    EXPECT_EQ(player->beamfiring[1], 0) << dx;
+    EXPECT_EQ(player->beamcharge[1], 400) << dx;  // not started and spent at once
+    EXPECT_EQ(form.delayfirebeams, 0) << dx;
+    EXPECT_EQ(newmessage, "") << dx;
+  }
+  // Nor again while the log still shows it.
+  again();
+  arm(*player, 1);
+  enemy->x = player->x + 2500;
+  message3 = "We are not in range to fire beam weapons";
+  player->firebeams = 1;
+  tick(*player);
+  EXPECT_EQ(newmessage, "");
+}
+
+// The firing ship heading up, the target straight below it with a bubble of
+// 200: the line must end on the bubble's side facing the firing ship, at
+// (512, 400), whatever the heading adds to the bearing.
+TEST_F(Beams, TheShieldLineEndsOnTheBubbleFacingTheFiringShip) {
+  player->y = 100;
+  enemy->x = player->x;
+  enemy->y = 600;
+  enemy->radius = 200;
+  player->heading = 128;
   arm(*player, 1);
   player->firebeams = 1;
   tick(*player);
-  EXPECT_EQ(player->impactbeam, beam);
-  EXPECT_EQ(player->impactarc, bank);
-  EXPECT_EQ(player->impactmount, mount);
+  EXPECT_EQ(pixel(512, 395), shown(yellow));
+  EXPECT_EQ(pixel(516, 395), 0u);
+  EXPECT_EQ(pixel(512, 405), 0u);
+}
+
+TEST_F(Beams, TheGlowIsDrawnAtHalfItsSizeOfTheZoom) {
+  // Particle item 20 a 40 x 40 square of blue; the line runs right of the
+  // emitter, so the column left of it shows the glow's height and a row
+  // above it the glow's width.
+  addshotpictures(form, 21);
+  TPicture& glow = form.ImageListParticles[20].Picture;
+  glow.width = glow.height = 40;
+  glow.pixels.assign(1600, to565(rgbcolor(0, 0, 255)));
+  glow.black.assign(1600, 0);
+  for (uint8_t zoom : {1, 2}) {
+    again();
+    meritko = zoom;
+    arm(*player, 1);
+    player->firebeams = 1;
+    tick(*player);
+    int tall = 0, wide = 0;
+    for (int y = 384 - 30; y <= 384 + 30; ++y) tall += pixel(509, y) == shown(rgbcolor(0, 0, 255));
+    for (int x = 512 - 30; x <= 512 + 30; ++x) wide += pixel(x, 380) == shown(rgbcolor(0, 0, 255));  // above the line
+    EXPECT_EQ(tall, 20 / zoom) << "zoom " << int(zoom);
+    EXPECT_EQ(wide, 20 / zoom) << "zoom " << int(zoom);
+  }
+}
+
+TEST_F(Beams, EachRaceFiresWithItsOwnSound) {
+  const char* names[] = {"stralor", "vdisruptor", "edisruptor", "obeam", "Xbeam", "Hbeam"};
+  for (int race = 1; race <= 7; ++race) {
+    again();
+    soundclear();
+    std::vector<int> items;
+    for (const char* name : names) items.push_back(addsound(name));
+    form.soundon = 1;
+    arm(*player, 1);
+    player->race = static_cast<uint8_t>(race);
+    player->firebeams = 1;
+    tick(*player);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(soundplaying(items[k]), k + 1 == race ? 2 : 0) << "race " << race << ", " << names[k];
+  }
+}
+
+TEST_F(Beams, AShotUnderWayMakesNoNewSound) {
+  const int item = addsound("stralor");
+  form.soundon = 1;
+  arm(*player, 1);
+  player->beamfiring[1] = 1;  // started before: no start this tick
+  player->firebeams = 1;
+  tick(*player);
+  EXPECT_EQ(soundplaying(item), 0);
 }
 
 TEST_F(Beams, OnlyThePlayersOwnFireSetsTheKeyRepeat) {
@@ -448,9 +641,11 @@ TEST_F(Beams, TheRaceSoundPlaysInBothCallsWhenAudible) {
     s.target = &lode[4];
     arm(s, 1);
     s.firebeams = 1;
+    form.soundattenuation = 300;
     tick(s);
     EXPECT_EQ(s.beamfiring[1], 1) << r.name;
     EXPECT_EQ(soundplaying(item), r.copies) << r.name;
+    EXPECT_EQ(soundvolumeof(item), -(300 + Round(r.fromplayer * r.zoom))) << r.name;
   }
 }
 
@@ -470,6 +665,7 @@ TEST_F(Beams, RechargeStopsForBrokenEmittersAndAHeldSide) {
       {"held by stasis", 1, 1, "", 0},
       {"the stasis class is never held", 1, 1, "Tesmarin class BB-TS", 1},
       {"a state above 4 counts as destroyed", 7, 0, "", 0},
+      {"a state of 5 too", 5, 0, "", 0},
   };
   for (const Row& r : rows) {
     again();
@@ -488,6 +684,10 @@ TEST_F(Beams, RechargeStopsForBrokenEmittersAndAHeldSide) {
   player->rechargeperiod = 0;  // no period: no recharge, and no division by it
   tick(*player);
   EXPECT_EQ(player->beamcharge[1], 100);
+  again();
+  arm(*player, 1);  // full, not firing: nothing more
+  tick(*player);
+  EXPECT_EQ(player->beamcharge[1], 400);
 }
 
 namespace {
@@ -580,6 +780,93 @@ TEST_F(Bolt, TheWalkDrawsInItsOrderAndStrikesTheFirstLayerUp) {
   EXPECT_EQ(enemy->shields[4], -300);
 }
 
+// Small targets a little off the bow: whether the walk reaches one depends on
+// every draw of its spread.
+TEST_F(Bolt, TheSpreadNarrowsAsTheWalkGoes) {
+  struct Row {
+    double dx, dy, radius;
+  };
+  for (const Row& row : std::vector<Row>{{100, 10, 6}, {150, 12, 8}, {60, 8, 5}}) {
+    int reached = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+      again();
+      charge(*player);
+      enemy->x = player->x + row.dx;
+      enemy->y = player->y + row.dy;
+      enemy->radius = row.radius;
+      RandSeed(seed);
+      const bool reaches = walk(*player, *enemy);
+      reached += reaches;
+      RandSeed(seed);
+      form.updatelightning(*player);
+      EXPECT_EQ(enemy->shields[1] + enemy->shields[2] + enemy->shields[3] + enemy->shields[4] < 400, reaches)
+          << row.dx << ", " << row.dy << ", seed " << seed;
+    }
+    EXPECT_GT(reached, 0) << row.dx << ", " << row.dy;  // neither always nor never
+    EXPECT_LT(reached, 60) << row.dx << ", " << row.dy;
+  }
+}
+
+TEST_F(Bolt, ItLeavesFromEmitterOne) {
+  player->beamangle[1] = 64;
+  player->beamradius[1] = 30;
+  form.updatelightning(*player);
+  ASSERT_EQ(player->bolt, 1);
+  EXPECT_EQ(pixel(512, 414), shown(yellow));
+}
+
+TEST_F(Bolt, ItIsDrawnThickerAsTheViewZoomsInAndLeavesAThinPen) {
+  std::vector<int> lit;
+  for (uint8_t zoom : {1, 4}) {
+    again();
+    charge(*player);
+    meritko = zoom;
+    RandSeed(5);
+    form.updatelightning(*player);
+    int n = 0;
+    for (int y = 384 - 40; y <= 384 + 40; ++y)
+      for (int x = 512; x <= 712; ++x) n += pixel(x, y) == shown(yellow);
+    lit.push_back(n);
+    EXPECT_EQ(surfacecanvas().Pen.Width, 1) << "zoom " << int(zoom);
+  }
+  EXPECT_GT(lit[0], 2 * lit[1]);  // three pixels wide against one
+}
+
+TEST_F(Bolt, AWalkThatMissesEndsAtTheEdgeInEveryDirection) {
+  for (uint8_t heading : {0, 64, 128, 192}) {
+    again();
+    charge(*player);
+    player->heading = heading;
+    player->bolt = 1;
+    enemy->x = player->x - 200 * bytecos(heading);  // behind
+    enemy->y = player->y - 200 * bytesin(heading);
+    form.updatelightning(*player);
+    EXPECT_EQ(enemy->shields[1] + enemy->shields[2] + enemy->shields[3] + enemy->shields[4], 400)
+        << "heading " << int(heading);
+  }
+}
+
+// A large target just past the edge of the square the walk may cover, in
+// each direction: the walk ends at the edge and never reaches it.
+TEST_F(Bolt, TheWalkStopsAtTheEdgeOfItsSquare) {
+  struct Row {
+    uint8_t heading;
+    double x, y;
+  };
+  for (const Row& row : std::vector<Row>{{0, 3300, 384}, {64, 512, 3300}, {128, -3300, 384}, {192, 512, -3300}}) {
+    again();
+    charge(*player);
+    player->heading = row.heading;
+    player->bolt = 1;
+    enemy->x = row.x;
+    enemy->y = row.y;
+    enemy->radius = 250;
+    form.updatelightning(*player);
+    EXPECT_EQ(enemy->shields[1] + enemy->shields[2] + enemy->shields[3] + enemy->shields[4], 400)
+        << "heading " << int(row.heading);
+  }
+}
+
 TEST_F(Bolt, AKillEndsItAndItRechargesFromThen) {
   std::vector<int> active;
   for (int t = 1; t <= 6; ++t) {
@@ -631,6 +918,21 @@ TEST_F(Bolt, AnAiShipOrderedToFireTurnsToItsTargetEvenOutsideTheCone) {
   EXPECT_EQ(enemy->aistate, 10);
   EXPECT_EQ(enemy->aitimer, 150);
   EXPECT_EQ(form.delayfirebeams, 0);  // the player's key repeat is not the enemy's
+}
+
+TEST_F(Bolt, ThePlayersBoltLeavesTheAiAloneAndADeadTargetGetsNone) {
+  player->aistate = 3;
+  player->aitimer = 7;
+  form.updatelightning(*player);
+  EXPECT_EQ(player->bolt, 1);
+  EXPECT_EQ(player->aistate, 3);
+  EXPECT_EQ(player->aitimer, 7);
+  again();
+  charge(*player);
+  enemy->hull = 0;
+  form.updatelightning(*player);
+  EXPECT_EQ(player->bolt, 0);
+  EXPECT_EQ(form.delayfirebeams, 0);
 }
 
 TEST_F(Bolt, NoCapacityNoBolt) {

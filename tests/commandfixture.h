@@ -81,6 +81,12 @@ class Commands : public TempFolder {
     player->target = &lode[index];
   }
   void sethull(Tlod& ship, double percent) { ship.hull = percent * ship.hullpct; }
+  // Map object id (a planet for 6..9 and 12..17) present at (x, y).
+  void placeplanet(int id, double x, double y) {
+    form.mlhovinypresent[id] = 1;
+    form.mlhovinyx[id] = x;
+    form.mlhovinyy[id] = y;
+  }
   // The enemy 200 pixels below the player, in its arc 2, as a shot of bank 1
   // will leave it: shown, both ships being cloaked cloak-firers, or else
   // destroyed, having nothing left but a sliver of hull.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -156,6 +157,23 @@ INSTANTIATE_TEST_SUITE_P(
                       p.v->classname = cloakfirer;
                     },
                     10, 1, 70, 100, 1000, 0, 0},
+        CascadeCase{"ArmourLeftAtExactlyZeroRollsNothing",
+                    [](Pair& p) {
+                      p.v->shields[1] = 10;
+                      p.v->armour = 20;
+                    },
+                    10, 1, 0, 0, 1000, 3, 0},
+        CascadeCase{"AShieldLeftAtExactlyZeroShowsAnArmourFlash", [](Pair& p) { p.v->shields[1] = 30; }, 10, 1, 0, 100,
+                    1000, 3, 0},
+        CascadeCase{"TheCloakFirerAt250FlashesOnceItsShieldIsGone",
+                    [](Pair& p) {
+                      p.v->alpha = 250;
+                      p.v->classname = cloakfirer;
+                      p.v->shields[1] = 30;
+                    },
+                    10, 1, 0, 100, 1000, 3, 0},
+        CascadeCase{"AnyShipAtExactly250IsNeitherShieldedNorBare", [](Pair& p) { p.v->alpha = 250; }, 10, 1, 100,
+                    100, 1000, 0, 0},
         CascadeCase{"StasisClassPiercesToTheHull", [](Pair& p) { p.s->classname = timeship; }, 10, 1, 100, 100,
                     970, 4, 1},
         CascadeCase{"StasisClassPiercingAndOverflowRollsTwice",
@@ -190,6 +208,42 @@ INSTANTIATE_TEST_SUITE_P(
                     10, 1, 70, 100, 1000, 2, 0}),
     [](const ::testing::TestParamInfo<CascadeCase>& info) { return info.param.name; });
 
+// V at (100, 100), radius 20: the flash is placed where the torpedo is, by its
+// distance and its bearing in degrees clockwise from +x, corrected by the
+// quadrant it lies in.
+TEST(TorpedoCascade, TheFlashRecordPlacesTheHit) {
+  struct Row {
+    const char* name;
+    double x, y;
+    double shield;  // of the facing hit, before
+    const char* firer;
+    int hitdistance, hitbearing, hitx, hity;
+  };
+  const double ax = 100 + 30 * std::cos(1.2), ay = 100 - 30 * std::sin(1.2);  // 1.2 radians above +x
+  const std::vector<Row> rows = {
+      {"straight right on the shield", 130, 100, 100, "", 30, 0, 130, 100},
+      {"right and below", 130, 130, 100, "", 42, 45, 130, 130},
+      {"left and below", 70, 130, 100, "", 42, 135, 70, 130},
+      {"left and above", 70, 70, 100, "", 42, 225, 71, 69},
+      {"right and above, 57 to the radian", ax, ay, 100, "", 30, 292, 112, 72},
+      {"through the shield: half the radius nearer", 130, 100, 10, "", 20, 0, 130, 100},
+      {"a piercing hit with the shield up: nearer too", 130, 100, 100, timeship, 20, 0, 130, 100},
+      {"at the centre: the old bearing kept", 100, 100, 100, "", 0, 200, 100, 100},
+  };
+  for (const Row& row : rows) {
+    Pair p;
+    p.v->shields[1] = row.shield;
+    p.v->hitbearing = 200;
+    p.s->classname = row.firer;
+    ShotHit hit = planshothit(*p.s, *p.v, ShotWeapon::torpedo, 10, 1, 0, row.x, row.y);
+    ASSERT_TRUE(hit.flash) << row.name;
+    EXPECT_EQ(hit.hitdistance, row.hitdistance) << row.name;
+    EXPECT_EQ(hit.hitbearing, row.hitbearing) << row.name;
+    EXPECT_EQ(hit.hitx, row.hitx) << row.name;
+    EXPECT_EQ(hit.hity, row.hity) << row.name;
+  }
+}
+
 TEST(TorpedoCascade, ABoundaryDirectionIsSpentWithoutDamageOrFlash) {
   for (double r : {32.0, 96.0, 160.0, 224.0}) {
     Pair p;
@@ -221,9 +275,26 @@ TEST(TorpedoCascade, AppliedHitWritesTheFacingTheFlashAndTheTrail) {
   EXPECT_EQ(p.v->hull, 985);
   EXPECT_EQ(p.v->hitkind, 3);
   EXPECT_EQ(p.v->hitframe, 0);
+  EXPECT_EQ(p.v->hitdistance, 40);
+  EXPECT_EQ(p.v->hitbearing, 90);
+  EXPECT_EQ(p.v->hitx, 100);
+  EXPECT_EQ(p.v->hity, 150);
   int restarted = 0;
   for (int t = 1; t <= 3; ++t) restarted += p.v->trailage[t] < 80;
   EXPECT_EQ(restarted, 1);
+}
+
+TEST(TorpedoCascade, TheTrailDrawnIsRestartedAtTheAgeDrawn) {
+  Pair p;
+  p.v->shields[1] = 0;
+  p.v->armour = 0;
+  for (int t = 1; t <= 3; ++t) p.v->trailage[t] = 250;
+  // A roll that hits nothing, then trail 3 at age 79.
+  RandSeed(seedfor({{9, 8}, {15, 0}, {3, 2}, {80, 79}}));
+  applyshothit(*p.s, *p.v, planshothit(*p.s, *p.v, ShotWeapon::torpedo, 10, 1, 0, 130, 100), 2);
+  EXPECT_EQ(p.v->trailage[1], 250);
+  EXPECT_EQ(p.v->trailage[2], 250);
+  EXPECT_EQ(p.v->trailage[3], 79);
 }
 
 TEST(TorpedoCascade, NoTrailAtLowEffectsOrFromAShipAtWarp) {
@@ -311,6 +382,7 @@ TEST(BeamCascade, TheShieldCountsOnAFullyVisibleShipOrTheCloakFiringClass) {
       {"the cloak-firing class, hidden", 200, "Morthessk class BB-WS", 30, 100},
       {"no armour, the shield up: the hull is spared", 255, "", 30, 0, 0, 1000},
       {"no armour, not fully visible: the hull too", 200, "", 50, 0, 0, 980},
+      {"the armour's last 20, not fully visible: the hull in the same tick", 200, "", 50, 0, 20, 980},
   };
   for (const Row& r : rows) {
     Pair p;
@@ -341,6 +413,16 @@ TEST(BoltCascade, FourHundredOffTheFirstLayerUp) {
   EXPECT_EQ(p.v->hull, 0);
   EXPECT_FALSE(bolthit(*p.s, *p.v, 32));  // no facing: nothing
   EXPECT_EQ(p.v->shields[2], 100);
+  // A layer at exactly 0 is down.
+  Pair q;
+  q.v->shields[2] = 0;
+  bolthit(*q.s, *q.v, 64);
+  EXPECT_EQ(q.v->shields[2], 0);
+  EXPECT_EQ(q.v->armour, -300);
+  q.v->armour = 0;
+  bolthit(*q.s, *q.v, 64);
+  EXPECT_EQ(q.v->armour, 0);
+  EXPECT_EQ(q.v->hull, 600);
 }
 
 TEST(RamCascade, OverflowsFromShieldToArmourToHull) {
@@ -389,6 +471,7 @@ TEST(SubsystemRoll, EachSystemTestDrawsAnewAndPassesTheNumberOn) {
     int targetsystem;
     std::vector<std::pair<int, int>> draws;
     std::function<bool(const Tlod&)> hit;
+    uint8_t sensorsbefore = 1;
   };
   const std::vector<Row> rows = {
       {"engines on a 4", 0, {{9, 3}, {15, 4}}, [](const Tlod& v) { return v.enginedamage == 2; }},
@@ -401,16 +484,84 @@ TEST(SubsystemRoll, EachSystemTestDrawsAnewAndPassesTheNumberOn) {
       {"sensors", 0, {{9, 7}, {15, 4}}, [](const Tlod& v) { return v.sensordamage == 2 && v.sensorrating == 0; }},
       {"sensors missed keep their rating", 0, {{9, 7}, {15, 0}},
        [](const Tlod& v) { return v.sensordamage == 1 && v.sensorrating == 5; }},
+      {"sensors already damaged lose their rating on a miss too", 0, {{9, 7}, {15, 0}},
+       [](const Tlod& v) { return v.sensordamage == 2 && v.sensorrating == 0; }, 2},
+      {"a draw sent on from the tractor test to the sensors", 0, {{9, 6}, {15, 8}, {15, 4}},
+       [](const Tlod& v) { return v.tractordamage == 1 && v.sensordamage == 2 && v.sensorrating == 0; }},
+      {"aimed sensors one in five", 8, {{5, 4}},
+       [](const Tlod& v) { return v.sensordamage == 2 && v.sensorrating == 0; }},
+      {"aimed sensors missed keep their rating", 8, {{5, 3}},
+       [](const Tlod& v) { return v.sensordamage == 1 && v.sensorrating == 5; }},
+      {"aimed sensors already damaged lose their rating on a miss", 8, {{5, 3}},
+       [](const Tlod& v) { return v.sensordamage == 2 && v.sensorrating == 0; }, 2},
       {"aimed engines one in five", 4, {{5, 4}}, [](const Tlod& v) { return v.enginedamage == 2; }},
       {"aimed engines missed", 4, {{5, 3}}, [](const Tlod& v) { return v.enginedamage == 1; }},
       {"aimed tractor", 7, {{5, 4}}, [](const Tlod& v) { return v.tractordamage == 2; }},
+      {"aimed cloaking device", 9, {{5, 4}}, [](const Tlod& v) { return v.cloakdamage == 2; }},
+      {"aimed energy source", 5, {{5, 4}}, [](const Tlod& v) { return v.corepower == 9; }},
+      {"aimed shields", 6, {{5, 4}, {4, 2}}, [](const Tlod& v) { return v.shielddamage[3] == 2; }},
+  };
+  for (const Row& row : rows) {
+    Pair p;
+    p.s->targetsystem = static_cast<uint8_t>(row.targetsystem);
+    p.v->sensordamage = row.sensorsbefore;
+    RandSeed(seedfor(row.draws));
+    damagesubsystems(*p.s, *p.v);
+    EXPECT_TRUE(row.hit(*p.v)) << row.name;
+  }
+}
+
+TEST(SubsystemRoll, SystemsStopAtDestroyedAndMountsNeverWrapRound) {
+  struct Row {
+    const char* name;
+    int targetsystem;
+    std::vector<std::pair<int, int>> draws;
+    std::function<uint8_t&(Tlod&)> state;
+    uint8_t before, after;
+  };
+  const std::vector<Row> rows = {
+      {"engines", 4, {{5, 4}}, [](Tlod& v) -> uint8_t& { return v.enginedamage; }, 4, 4},
+      {"tractor beam", 7, {{5, 4}}, [](Tlod& v) -> uint8_t& { return v.tractordamage; }, 4, 4},
+      {"sensors", 8, {{5, 4}}, [](Tlod& v) -> uint8_t& { return v.sensordamage; }, 4, 4},
+      {"cloaking device", 9, {{5, 4}}, [](Tlod& v) -> uint8_t& { return v.cloakdamage; }, 4, 4},
+      {"shield generator 2", 6, {{5, 4}, {4, 1}}, [](Tlod& v) -> uint8_t& { return v.shielddamage[2]; }, 4, 4},
+      {"a launcher past destroyed goes on up", 1, {{4, 3}, {12, 11}},
+       [](Tlod& v) -> uint8_t& { return v.torpedobanks[4].damage[12]; }, 4, 5},
+      {"a launcher at the top stays there", 1, {{4, 3}, {12, 11}},
+       [](Tlod& v) -> uint8_t& { return v.torpedobanks[4].damage[12]; }, 255, 255},
+  };
+  for (const Row& row : rows) {
+    Pair p;
+    p.s->targetsystem = static_cast<uint8_t>(row.targetsystem);
+    row.state(*p.v) = row.before;
+    RandSeed(seedfor(row.draws));
+    damagesubsystems(*p.s, *p.v);
+    EXPECT_EQ(row.state(*p.v), row.after) << row.name;
+  }
+}
+
+TEST(SubsystemRoll, HitsReachTheLastMountOfEachKind) {
+  struct Row {
+    const char* name;
+    int targetsystem;
+    std::vector<std::pair<int, int>> draws;
+    std::function<uint8_t(const Tlod&)> state;
+  };
+  const std::vector<Row> rows = {
+      {"launcher 12 of bank 4", 0, {{9, 0}, {4, 3}, {12, 11}},
+       [](const Tlod& v) { return v.torpedobanks[4].damage[12]; }},
+      {"pulse emitter 12 of bank 4", 0, {{9, 1}, {4, 3}, {12, 11}},
+       [](const Tlod& v) { return v.pulsebanks[4].damage[12]; }},
+      {"beam emitter 20", 0, {{9, 2}, {20, 19}}, [](const Tlod& v) { return v.beamdamage[20]; }},
+      {"aimed: beam emitter 20", 3, {{20, 19}}, [](const Tlod& v) { return v.beamdamage[20]; }},
+      {"aimed: pulse emitter 1 of bank 1", 2, {{4, 0}, {12, 0}}, [](const Tlod& v) { return v.pulsebanks[1].damage[1]; }},
   };
   for (const Row& row : rows) {
     Pair p;
     p.s->targetsystem = static_cast<uint8_t>(row.targetsystem);
     RandSeed(seedfor(row.draws));
     damagesubsystems(*p.s, *p.v);
-    EXPECT_TRUE(row.hit(*p.v)) << row.name;
+    EXPECT_EQ(row.state(*p.v), 1) << row.name;  // from 0, as the ship holds none there
   }
 }
 
@@ -431,6 +582,17 @@ TEST(SubsystemRoll, AShieldGeneratorReachingThreeParksItsFacing) {
   EXPECT_EQ(p.v->shielddamage[2], 4);
   EXPECT_EQ(p.v->parkedshields[2], 77);  // parks nothing more
   EXPECT_EQ(p.v->shields[2], 5);
+}
+
+TEST(SubsystemRoll, TheEnergySourceBreachesOnlyOnItsLastUnit) {
+  Pair p;
+  p.s->targetsystem = 5;
+  p.v->corepower = 2;
+  RandSeed(seedfor({{5, 4}}));
+  damagesubsystems(*p.s, *p.v);
+  EXPECT_EQ(p.v->corepower, 1);
+  EXPECT_EQ(p.v->corebreach, 0);
+  EXPECT_EQ(p.v->weaponpower, 2);
 }
 
 TEST(SubsystemRoll, TheEnergySourceBreachesAndStaysAtZero) {

@@ -115,7 +115,7 @@ TEST_F(DamageControl, RepairedGeneratorsSensorsAndCloakComeBackAsTheyWere) {
   Tlod& p = *player;
   p.race = 5;
   p.shielddamage[2] = 3;
-  p.shields[2] = 0;
+  p.shields[2] = 4;  // whatever it reads while parked
   p.parkedshields[2] = 63;
   p.sensordamage = 3;
   p.sensorrating = 0;
@@ -155,6 +155,7 @@ TEST_F(DamageControl, TheCoreRegrowsIntoTheFirstPowerBelowTen) {
   };
   const Case cases[] = {
       {"to weapons", 9, 3, 3, 3, 0, 10, 4, 3, 3, 0},
+      {"to weapons at 9", 8, 9, 3, 3, 0, 9, 10, 3, 3, 0},
       {"past full weapons", 8, 10, 2, 3, 0, 9, 10, 3, 3, 0},
       {"to engines", 5, 10, 10, 1, 0, 6, 10, 10, 2, 0},
       {"to free", 2, 10, 10, 10, 0, 3, 10, 10, 10, 1},

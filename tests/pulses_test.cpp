@@ -12,6 +12,7 @@
 #include "combat/messagelog.h"
 #include "commandfixture.h"
 #include "shotcount.h"
+#include "shotpictures.h"
 #include "platform/gamemath.h"
 #include "platform/surface.h"
 
@@ -92,29 +93,10 @@ class PulseDrawing : public Pulses {
     Pulses::SetUp();
     drawinitialize(1024, 768);
     surfacefill(0);
-    for (int i = 0; i <= 6; ++i) {
-      TPictureCollectionItem& item = form.ImageListParticles.add();
-      item.Picture.width = 4;
-      item.Picture.height = 2;
-      item.Picture.pixels.assign(8, 0xFFFF);
-      item.Picture.black.assign(8, 0);
-    }
+    addshotpictures(form, 7);
   }
-  // Width and height of the lit pixels round (cx, cy).
-  std::pair<int, int> extent(int cx, int cy) const {
-    int x0 = cx + 13, x1 = cx - 13, y0 = cy + 13, y1 = cy - 13;
-    for (int y = cy - 12; y <= cy + 12; ++y)
-      for (int x = cx - 12; x <= cx + 12; ++x)
-        if (surfacepixels()[y * surfacewidth() + x] != 0)
-          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    return {x1 - x0 + 1, y1 - y0 + 1};
-  }
-  int lit(int cx, int cy) const {
-    int n = 0;
-    for (int y = cy - 12; y <= cy + 12; ++y)
-      for (int x = cx - 12; x <= cx + 12; ++x) n += surfacepixels()[y * surfacewidth() + x] != 0;
-    return n;
-  }
+  std::pair<int, int> extent(int cx, int cy) const { return litextent(cx, cy); }
+  int lit(int cx, int cy) const { return litcount(cx, cy); }
 };
 
 }  // namespace
@@ -174,8 +156,52 @@ TEST_F(Pulses, AnAbsentBankFiresNothingButItsCellsRechargeAndFly) {
   EXPECT_DOUBLE_EQ(bank().reload[1][1], 2 * 100.0 / 900);
 }
 
+TEST_F(Pulses, AnEmitterFiresItsHighestChargedCellOfFiveAtMost) {
+  bank().cells[1] = 6;  // more than an emitter holds
+  bank().ready[1][5] = 1;
+  bank().reloadtime[1][5] = 100;
+  player->firepulse = 1;
+  run();
+  EXPECT_EQ(bank().inflight[1][5], 1);
+  EXPECT_EQ(bank().inflight[1][1], 0);
+}
+
+TEST_F(Pulses, AChargedCellIsReadyEvenOnABrokenEmitter) {
+  bank().damage[1] = 3;
+  bank().ready[1][1] = 0;  // its charge is full
+  run();
+  EXPECT_EQ(bank().ready[1][1], 1);
+  EXPECT_EQ(inflight(), 0);
+}
+
+TEST_F(Pulses, ABankFiresFromTwelveEmittersAtMost) {
+  arm(*player, 1, 12);
+  bank().emitters = 13;  // more than a bank holds
+  player->firepulse = 1;
+  run();
+  EXPECT_EQ(inflight(), 12);
+  EXPECT_EQ(player->pulsefired, 12);
+}
+
+TEST_F(Pulses, AShotLeavesFromItsMountTurnedWithTheShip) {
+  player->heading = 64;
+  enemy->x = player->x;
+  enemy->y = player->y + 200;  // ahead of the turned ship
+  bank().mountangle[1] = 64;
+  bank().mountradius[1] = 10;
+  player->pulseaim = 1;
+  player->firepulse = 1;
+  run();
+  // Launched 10 pixels along 128, then moved 10 along the arc axis at 64.
+  EXPECT_NEAR(bank().shotx[1][1], player->x - 10, 1e-9);
+  EXPECT_NEAR(bank().shoty[1][1], player->y + 10, 1e-9);
+}
+
 TEST_F(Pulses, ABrokenEmitterNeitherFiresNorRecharges) {
-  arm(*player, 1, 3);
+  arm(*player, 1, 4);
+  bank().damage[4] = 5;
+  bank().ready[4][1] = 0;
+  bank().reload[4][1] = 0;
   bank().damage[1] = 9;  // capped to 4 first
   bank().damage[2] = 3;
   bank().ready[2][1] = 0;
@@ -184,6 +210,8 @@ TEST_F(Pulses, ABrokenEmitterNeitherFiresNorRecharges) {
   player->firepulse = 1;
   run();
   EXPECT_EQ(bank().damage[1], 4);
+  EXPECT_EQ(bank().damage[4], 4);
+  EXPECT_EQ(bank().reload[4][1], 0);
   EXPECT_EQ(bank().inflight[1][1], 0);
   EXPECT_EQ(bank().reload[2][1], 0);
   EXPECT_EQ(bank().inflight[3][1], 1);
@@ -206,7 +234,9 @@ TEST_F(Pulses, TheHitReachIsTheRadiusPlusAMarginOfTheZoom) {
     double distance;
     bool hit;
   };
-  const std::vector<Row> rows = {{1, 45.4, true}, {1, 45.5, false}, {2, 32, true},
+  // On the target's own line the vertical offset counts as 0.01: 45.49999
+  // stays below the half.
+  const std::vector<Row> rows = {{1, 45.4, true}, {1, 45.49999, true}, {1, 45.5, false}, {2, 32, true},
                                  {2, 33, false},  {4, 26, true},    {4, 27, false}};
   for (const Row& row : rows) {
     again();
@@ -377,6 +407,29 @@ TEST_F(Pulses, TheLeadLooksAheadAtMost150Ticks) {
   }
 }
 
+TEST_F(Pulses, TheLeadStopsOnTheFirstStepTheShotWouldPassTheTarget) {
+  // Fleeing straight ahead at 1 from 200 with shots of 9: on step 25 the
+  // shot's 225 only equals the distance, so the lead goes on to step 26. An
+  // emitter 25 pixels aside sees the difference.
+  enemy->course = 0;
+  enemy->speed = 1;
+  bank().shotspeed = 9;
+  bank().mountangle[1] = 64;
+  bank().mountradius[1] = 25;
+  player->firepulse = 1;
+  run();
+  EXPECT_EQ(bank().shotheading[1][1], 252);
+  // Crossing downwards at 2.3, too fast for shots of 1: the lead point lies
+  // 150 steps down its course, not 149.
+  again();
+  enemy->course = 64;
+  enemy->speed = 2.3;
+  bank().shotspeed = 1;
+  player->firepulse = 1;
+  run();
+  EXPECT_EQ(bank().shotheading[1][1], 43);
+}
+
 TEST_F(Pulses, AtWarpTheLeadCountsTheFasterShot) {
   // The slower shot must aim farther ahead.
   for (uint8_t warp : {0, 1}) {
@@ -483,6 +536,24 @@ TEST_F(Pulses, APlanetAbsorbsAShotThatCanStillHitThatTick) {
   EXPECT_EQ(bank().inflight[1][1], 1);
 }
 
+TEST_F(Pulses, APlanetsReachShrinksWithTheZoom) {
+  struct Row {
+    int zoom;
+    double gap;  // of the shot from the planet
+    bool absorbed;
+  };
+  for (const Row& row : std::vector<Row>{{1, 512, true}, {1, 513, false}, {2, 256, true}, {2, 257, false}}) {
+    again();
+    meritko = static_cast<uint8_t>(row.zoom);
+    enemy->y = player->y + 3000;
+    placeplanet(7, player->x, player->y - 1000);
+    flying(1, player->x, player->y - 1000 + row.gap, 0);
+    run();
+    EXPECT_EQ(bank().inflight[1][1], row.absorbed ? 0 : 1) << row.gap << " at zoom " << row.zoom;
+  }
+  meritko = 1;
+}
+
 TEST_F(Pulses, AnotherShipsVolleyLeavesThePlayersKeyCounterAlone) {
   arm(*enemy, 3);
   enemy->target = &lode[1];
@@ -501,7 +572,20 @@ TEST_F(Pulses, AnotherShipsVolleyLeavesThePlayersKeyCounterAlone) {
   run(*enemy);
   EXPECT_EQ(player->hitsonme, 1);
   EXPECT_EQ(player->pulsehits, 0);
+  EXPECT_EQ(enemy->pulsehits, 0);  // counted for the player's ship only
   EXPECT_EQ(player->shields[1], 85);
+}
+
+TEST_F(Pulses, AVolleyAtAnotherShipIsNoShotAtThePlayer) {
+  Tlod& third = addship(1, enemy->x - 200, enemy->y + 10);
+  toughen(third);
+  arm(*enemy, 3);
+  enemy->target = &lode[3];
+  enemy->targetindex = 3;
+  enemy->firepulse = 1;
+  run(*enemy);
+  EXPECT_EQ(enemy->pulsebanks[3].inflight[1][1], 1);
+  EXPECT_EQ(player->shotsatme, 0);
 }
 
 TEST_F(Pulses, TheRangeMessageOnlyForThePlayerAndOnlyWhenItCouldSeeToFire) {
@@ -580,6 +664,15 @@ TEST_F(Pulses, AVolleyPlaysThePulseSoundOnlyWithSoundOn) {
   for (int j = 1; j <= 2; ++j) bank().ready[j][1] = 1;
   run();
   EXPECT_EQ(soundplaying(pulse), 2);
+  EXPECT_EQ(soundvolumeof(pulse), 0);  // the player's own
+  // Another ship's volley is quieter by its distance to the player's ship.
+  form.soundattenuation = 300;
+  arm(*enemy, 3);
+  enemy->target = &lode[1];
+  enemy->firepulse = 1;
+  run(*enemy);
+  EXPECT_EQ(soundplaying(pulse), 3);
+  EXPECT_EQ(soundvolumeof(pulse), -(300 + 200));
 }
 
 TEST_F(Pulses, NoTargetOrAnEmptySlotStopsNothing) {

@@ -120,6 +120,42 @@ TEST_F(Shields, EachFacingCoversItsOwnArcAroundTheHeading) {
   }
 }
 
+// A ship of radius 300, so that half a unit of byte angle is nearly four
+// pixels of arc: each facing starts and ends where its angles say.
+TEST_F(Shields, EachFacingEndsWhereItsAnglesSay) {
+  struct Facing {
+    int k;
+    double from, to;  // byte angles from the heading
+  };
+  const Facing facings[] = {{1, -29, 29}, {2, 35, 93}, {3, 163, 221}, {4, 99, 157}};
+  for (uint8_t heading : {0, 40}) {
+    for (const Facing& f : facings) {
+      again();
+      drawinitialize(820, 820);
+      surfacefill(0);
+      s->x = s->y = 410;
+      s->radius = 300;
+      s->heading = heading;
+      for (int k = 1; k <= 4; ++k) s->shieldpct[k] = k == f.k ? 1 : 0;
+      form.updateshields(*s);
+      auto drawn = [&](double a) {
+        const double t = (heading + a) * 3.14159265358979 / 128;
+        for (double d = 290; d <= 310; d += 0.5)
+          if (lit(Round(s->x + d * std::cos(t)), Round(s->y + d * std::sin(t)))) return true;
+        return false;
+      };
+      EXPECT_FALSE(drawn(f.from - 0.5)) << "facing " << f.k << " heading " << int(heading);
+      EXPECT_TRUE(drawn(f.from + 0.5)) << "facing " << f.k << " heading " << int(heading);
+      EXPECT_TRUE(drawn(f.to - 0.5)) << "facing " << f.k << " heading " << int(heading);
+      EXPECT_FALSE(drawn(f.to + 0.5)) << "facing " << f.k << " heading " << int(heading);
+      // On the circle of the ship's radius, no wider.
+      const double mid = (heading + (f.from + f.to) / 2) * 3.14159265358979 / 128;
+      EXPECT_FALSE(lit(Round(s->x + 296 * std::cos(mid)), Round(s->y + 296 * std::sin(mid)))) << "facing " << f.k;
+      EXPECT_FALSE(lit(Round(s->x + 304 * std::cos(mid)), Round(s->y + 304 * std::sin(mid)))) << "facing " << f.k;
+    }
+  }
+}
+
 TEST_F(Shields, ArcsShowOnlyOnAVisibleShipAndOutsideTheBareView) {
   struct Case {
     const char* name;
@@ -145,6 +181,14 @@ TEST_F(Shields, ArcsShowOnlyOnAVisibleShipAndOutsideTheBareView) {
     EXPECT_EQ(drawnat(0), c.drawn) << c.name;
     EXPECT_DOUBLE_EQ(s->shields[1], 55) << c.name;
   }
+}
+
+TEST_F(Shields, TheArcShowsTheShieldAsItWasBeforeThisTicksRegeneration) {
+  only(2, 90);
+  s->shieldregen = 0;  // due this tick
+  form.updateshields(*s);
+  EXPECT_EQ(colourat(64), to565(rgbcolor(94, 197, 1)));  // 90 %, not 91.7
+  EXPECT_DOUBLE_EQ(s->shields[2], 275);
 }
 
 TEST_F(Shields, AFacingWithoutAStartingStrengthIsLeftAlone) {
@@ -208,4 +252,19 @@ TEST_F(Shields, LateShipNumbersKeepAShieldIntervalOfTwo) {
   s->shieldregencount = 0;
   for (int t = 0; t < 9; ++t) form.updateshields(*s);
   EXPECT_DOUBLE_EQ(s->shields[1], 25);
+}
+// With a pen of one pixel the arcs run inside their bounding box, the
+// platform's right and bottom edges left out: from 110 to 709 round a ship
+// at 410 with radius 300.
+TEST_F(Shields, TheArcsLieOnTheShipsRadius) {
+  drawinitialize(820, 820);
+  surfacefill(0);
+  s->x = s->y = 410;
+  s->radius = 300;
+  for (int k = 1; k <= 4; ++k) s->shields[k] = 5;  // 5 %: grey, one pixel wide
+  form.updateshields(*s);
+  const std::pair<int, int> edges[] = {{709, 410}, {410, 709}, {110, 410}, {410, 110}};
+  const std::pair<int, int> beyond[] = {{710, 410}, {410, 710}, {109, 410}, {410, 109}};
+  for (auto [x, y] : edges) EXPECT_TRUE(lit(x, y)) << x << ", " << y;
+  for (auto [x, y] : beyond) EXPECT_FALSE(lit(x, y)) << x << ", " << y;
 }

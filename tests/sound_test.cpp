@@ -44,8 +44,12 @@ TEST_F(Sounds, CopiesUpToTheLimitThenTheOldestRestarts) {
   soundstop(looped);
   EXPECT_EQ(soundplaying(looped), 0);
   soundvolume(limited, -10000);
+  EXPECT_EQ(soundvolumeof(limited), -10000);
   soundvolume(limited, 0);
   EXPECT_EQ(soundplaying(limited), 2);
+  EXPECT_EQ(soundvolumeof(limited), 0);
+  EXPECT_EQ(soundvolumeof(free), 0);  // never set
+  EXPECT_EQ(soundvolumeof(99), 0);    // no such sound
 }
 
 TEST_F(Sounds, AFinishedCopyIsIdleAndPlaysAgain) {
