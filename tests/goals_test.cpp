@@ -377,6 +377,47 @@ TEST_F(Goals, AGoalEndsOnceEvenWhenItFailsAndCompletesInOneTick) {
   EXPECT_EQ(form->currentgoal, 1);  // a failed mission takes no further goal
 }
 
+// The monitor runs before the ships move: a ship found dead in the tick its
+// clock runs out died while the clock still ran.
+TEST_F(Goals, EveryKindOfGoalFailsWhenItsFailureAndItsCompletionComeInOneTick) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> setup;
+    int32_t GoalState::*clock;
+  };
+  const Row rows[] = {
+      {"destroy: clock out, target dead", {"SETPRIMARYTARGET", "2", "SETFAILCOUNTER", "1"}, &GoalState::failcounter},
+      {"protect: clock out, protected ship dead",
+       {"SETPROTECTED", "2", "SETCOMPLETECOUNTER", "1"},
+       &GoalState::completecounter},
+      {"waypoint: clock out, point reached",
+       {"SETWAYPOINTX", "0", "SETWAYPOINTY", "0", "SETFAILCOUNTER", "1"},
+       &GoalState::failcounter},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    form->missionprestige = 0;
+    for (auto& p : form->goalpending) p = 0;
+    lode[2]->hull = 1000;
+    lode[1]->x = form->originx, lode[1]->y = form->originy;
+    std::vector<std::string> body = row.setup;
+    for (const char* l : {"ONCOMPLETE", "SETPRESTIGE", "100", "ONFAIL", "SETPRESTIGE", "-1", "ENDGOAL"})
+      body.push_back(l);
+    goal(1, body);
+    goal(2, {"SETPRIMARYTARGET", "4", "ENDGOAL"});
+    begin({1, 2});
+    static_cast<GoalState&>(*form).*row.clock = 1;
+    lode[2]->hull = 0;
+    check();
+    EXPECT_EQ(form->missionprestige, -1);
+    EXPECT_EQ(form->goalpending[0], 1);
+    EXPECT_EQ(form->goalpending[2], 0);
+    check(2);
+    EXPECT_EQ(form->missionprestige, -1);
+    EXPECT_EQ(form->currentgoal, 1);
+  }
+}
+
 TEST_F(Goals, TheFirstGoalStartsClean) {
   form->waypointy = 7;  // what an earlier battle's goal may have left
   form->primarytarget = 3;

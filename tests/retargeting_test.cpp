@@ -135,6 +135,35 @@ TEST_F(Retarget, ThePlayersFirstCandidateNeedsAWholeHullPoint) {
   EXPECT_EQ(player->target, &lode[3]);
 }
 
+TEST_F(Retarget, ThePlayersWalkPassesEveryWreckInARowToALivingEnemy) {
+  struct Ship {
+    uint8_t side;
+    double hull;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Ship> ships;  // lode 2, 3, ...
+    int dead;                 // the player's target, a wreck
+    int next;
+  };
+  const Case cases[] = {
+      {"two wrecks after the target", {{2, 0}, {2, 0}, {2, -5}, {2, 40}}, 2, 5},
+      {"three wrecks and an ally", {{2, 0}, {2, -1}, {2, 0}, {2, -0.5}, {1, 80}, {2, 40}}, 2, 7},
+      {"wrecks on both sides of the wrap", {{2, -1}, {2, 40}, {2, 60}, {2, 0}, {2, 0}}, 5, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    enemy->hull = c.ships[0].hull;
+    for (size_t k = 1; k < c.ships.size(); ++k)
+      addship(c.ships[k].side, player->x + 300 + 50 * k, player->y).hull = c.ships[k].hull;
+    settarget(*player, c.dead);
+    retarget();
+    EXPECT_EQ(player->targetindex, c.next);
+    EXPECT_EQ(player->target, &lode[c.next]);
+  }
+}
+
 TEST_F(Retarget, ThePlayersFighterRetargetsWhateverThePlayersTargetDoes) {
   Tlod& f = addfighter(*player, 1, 50);
   addship(2, player->x + 600, player->y);
