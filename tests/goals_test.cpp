@@ -138,6 +138,7 @@ struct WaypointCase {
   int zoom, mapx;  // the goal's point, pixels at zoom 1 right of the origin
   bool reached;
   double shipx = 0;  // the player's ship right of the origin, pixels
+  int mapy = 0;      // the goal's point below the origin, pixels at zoom 1
 };
 
 class Waypoints : public Goals, public ::testing::WithParamInterface<WaypointCase> {};
@@ -145,11 +146,12 @@ class Waypoints : public Goals, public ::testing::WithParamInterface<WaypointCas
 TEST_P(Waypoints, AreReachedWithinTwoThousandMetres) {
   const WaypointCase& c = GetParam();
   meritko = static_cast<uint8_t>(c.zoom);
-  goal(1, {"SETWAYPOINTX", std::to_string(c.mapx), "SETWAYPOINTY", "0", "ENDGOAL"});
+  goal(1, {"SETWAYPOINTX", std::to_string(c.mapx), "SETWAYPOINTY", std::to_string(c.mapy), "ENDGOAL"});
   lode[1]->x = form->originx + c.shipx;
   lode[1]->y = form->originy;
   begin({1});
   EXPECT_DOUBLE_EQ(form->waypointx, form->originx + c.mapx / static_cast<double>(c.zoom));
+  EXPECT_DOUBLE_EQ(form->waypointy, form->originy + c.mapy / static_cast<double>(c.zoom));
   check();
   meritko = 1;
   EXPECT_EQ(form->goalpending[1], c.reached ? 0 : 1);
@@ -168,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Goals, Waypoints,
                                            WaypointCase{"Zoom1Behind", 1, -500, true},
                                            // 2000.5 metres round to the even 2000; 2000.8 to 2001
                                            WaypointCase{"HalfAMetrePastRoundsToEven", 1, 500, true, -0.125},
-                                           WaypointCase{"MostOfAMetrePast", 1, 500, false, -0.2}),
+                                           WaypointCase{"MostOfAMetrePast", 1, 500, false, -0.2},
+                                           WaypointCase{"Zoom2Below", 2, 0, true, 0, 500},
+                                           WaypointCase{"Zoom2FarBelow", 2, 0, false, 0, 525}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The pointer's sprite (the fixture's plain picture) as a box on the screen.
@@ -224,6 +228,7 @@ TEST_P(Pointers, PointFromTheShipTowardsTheTarget) {
   bool upright = c.angle == 64 || c.angle == 192;
   EXPECT_EQ(b.bottom - b.top > b.right - b.left, upright);  // the 40 x 20 sprite turned
   double d = std::hypot(c.dx, c.dy);
+  EXPECT_EQ(surfacecanvas().Font.Color, 0);  // the texts drawn after it are black again
   EXPECT_TRUE(shows(Round(p.x + bytecos(c.angle) * 110), Round(p.y + bytesin(c.angle) * 110),
                     std::to_string(Round(d * 4)) + " m", 16777215));
 }
@@ -233,6 +238,22 @@ INSTANTIATE_TEST_SUITE_P(Goals, Pointers,
                                            PointerCase{"Right", 600, 0, 0}, PointerCase{"Left", -600, 0, 128},
                                            PointerCase{"At300", 300, 0, -1}, PointerCase{"At301", 301, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bearing is taken from the view centre, the pointer stands around the
+// ship: with the ship off the centre the two differ.
+TEST_F(Goals, ThePointersDirectionIsSeenFromTheViewCentre) {
+  goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
+  begin({1});
+  Tlod& p = *lode[1];
+  p.x = form->centerx - 400, p.y = form->centery;
+  lode[2]->x = form->centerx, lode[2]->y = form->centery + 600;
+  surfacefill(0);
+  check();
+  Box b = pointerbox();
+  ASSERT_GT(b.count, 0);
+  EXPECT_NEAR((b.left + b.right) / 2.0, p.x, 1.0);
+  EXPECT_NEAR((b.top + b.bottom) / 2.0, p.y + 150, 1.0);
+}
 
 TEST_F(Goals, ThePointerFadesInBetweenThreeAndFiveHundredPixels) {
   goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
@@ -299,6 +320,8 @@ TEST_F(Goals, TheSequenceStopsAtGoalHundred) {
   form->currentgoal = 99;
   form->dalsigoal();
   EXPECT_EQ(form->currentgoal, 100);
+  check();
+  EXPECT_EQ(form->goalsdone, 0);
   lode[2]->hull = 0;
   check(3);
   EXPECT_EQ(form->currentgoal, 100);
@@ -405,14 +428,16 @@ TEST_F(Goals, EveryKindOfGoalFailsWhenItsFailureAndItsCompletionComeInOneTick) {
       body.push_back(l);
     goal(1, body);
     goal(2, {"SETPRIMARYTARGET", "4", "ENDGOAL"});
-    begin({1, 2});
+    begin({1, 2, 100});
     static_cast<GoalState&>(*form).*row.clock = 1;
     lode[2]->hull = 0;
     check();
     EXPECT_EQ(form->missionprestige, -1);
     EXPECT_EQ(form->goalpending[0], 1);
     EXPECT_EQ(form->goalpending[2], 0);
+    EXPECT_EQ(form->goalpending[100], 0);
     check(2);
+    EXPECT_EQ(form->goalsdone, 1);
     EXPECT_EQ(form->missionprestige, -1);
     EXPECT_EQ(form->currentgoal, 1);
   }
