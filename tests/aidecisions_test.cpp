@@ -151,6 +151,8 @@ TEST_F(AiDecisions, APursuitWarpStartsBetweenSixAndFortyThousandPixelsDividedByT
       {"just under 40000", 39999, 1, [](Tlod&, TForm1&) {}, true},
       {"exactly 40000", 40000, 1, [](Tlod&, TForm1&) {}, false},
       {"3500 at zoom 2", 3500, 2, [](Tlod&, TForm1&) {}, true},
+      {"19999 at zoom 2", 19999, 2, [](Tlod&, TForm1&) {}, true},
+      {"20000 at zoom 2", 20000, 2, [](Tlod&, TForm1&) {}, false},
       {"target at warp", 10000, 1, [](Tlod&, TForm1&) { lode[1]->atwarp = 1; }, false},
       {"already pursuing", 10000, 1, [](Tlod& s, TForm1&) { s.pursuit = 1; }, false},
       {"a starbase", 10000, 1, [](Tlod& s, TForm1&) { s.classname = "SB"; }, false},
@@ -221,6 +223,23 @@ TEST_F(AiDecisions, ADistressCallIsLatchedOnlyWhenItsTextIsShown) {
   decide(*enemy);
   EXPECT_EQ(enemy->distresssent1, 0);
   EXPECT_EQ(newmessage, "");
+}
+
+TEST_F(AiDecisions, EachDistressCallNeedsTheHullBelowItsMark) {
+  struct Case {
+    double hull;
+    uint8_t first, second;
+  } cases[] = {{80, 0, 0}, {79.9, 1, 0}, {20, 1, 0}, {19.9, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hull);
+    Tlod& ally = addship(1, 0, 0);
+    ally.aitimer = 200;
+    sethull(ally, c.hull);
+    decide(ally, 3);
+    EXPECT_EQ(ally.distresssent1, c.first);
+    EXPECT_EQ(ally.distresssent2, c.second);
+    again();
+  }
 }
 
 TEST_F(AiDecisions, TheStasisFieldOnTheDrawOfFifty) {
@@ -600,6 +619,7 @@ TEST_F(AiDecisions, ACrippledShipDriftsAndIsLostOutsideOpenSpace) {
     uint8_t heading, course;
     double speed;
     bool lost;
+    uint8_t zoom = 1;
   } cases[] = {
       {"whole: the course follows", 100, "", "space", 20, 20, 0, false},
       {"at ten per cent it follows and drifts", 10, "", "space", 22, 20, 2, false},
@@ -607,6 +627,7 @@ TEST_F(AiDecisions, ACrippledShipDriftsAndIsLostOutsideOpenSpace) {
       {"lost in a nebula", 5, "", "nebula", 22, 9, 2, true},
       {"the class that does not spin", 5, "Quellox class BB-CC", "space", 20, 9, 2, false},
       {"a starbase is left alone", 5, "SB", "nebula", 20, 9, 0, false},
+      {"slower at zoom 2", 5, "", "space", 22, 9, 1, false, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -616,6 +637,7 @@ TEST_F(AiDecisions, ACrippledShipDriftsAndIsLostOutsideOpenSpace) {
     enemy->heading = 20;
     enemy->course = 9;
     enemy->target = nullptr;  // no power posture
+    meritko = c.zoom;
     decide(*enemy);
     EXPECT_EQ(enemy->heading, c.heading);
     EXPECT_EQ(enemy->course, c.course);
@@ -635,13 +657,19 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
     int32_t state, timer;
   } cases[] = {
       {"far off: attack", [](Tlod& s, TForm1&) { s.x += 2000; }, 1, 150},
+      {"far off at zoom 2", [](Tlod& s, TForm1&) { meritko = 2, s.x += 600; }, 1, 150},
       {"near: the state stands", [](Tlod&, TForm1&) {}, 3, 199},
       {"too close ahead: break off", [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60; s.heading = 128; }, 2, 30},
       {"too close astern: no break off", [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60; }, 3, 199},
+      {"too close at 32 to starboard: no break off",
+       [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60; s.heading = 96; }, 3, 199},
+      {"too close at 224 to port: no break off",
+       [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60; s.heading = 160; }, 3, 199},
       {"a planet on the way", [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y); }, 11, 90},
       {"a planet on the way of a fixed ship",
        [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y), s.aifixed = 1; }, 11, 90},
       {"the target faded out: search", [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90; }, 4, 199},
+      {"the target at 95 is not faded out", [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 95; }, 3, 199},
       {"the target revealed: attack",
        [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, lode[1]->revealed = 1; }, 1, 199},
       {"a tractor pulse on a multiple of 400",
@@ -653,6 +681,9 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
        199},
       {"a planet on the way into warp",
        [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y), s.aistate = 7; }, 7, 199},
+      {"a planet just near enough",
+       [](Tlod& s, TForm1&) { s.collision = 1, s.radius = 10, s.planetx = int(s.x) + 1565, s.planety = int(s.y); }, 11,
+       90},
       {"a planet far enough",
        [](Tlod& s, TForm1&) { s.collision = 1, s.radius = 10, s.planetx = int(s.x) + 1566, s.planety = int(s.y); }, 3,
        199},
@@ -682,18 +713,21 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
 }
 
 TEST_F(AiDecisions, AWeakFacingIsReinforcedOnMultiplesOfAHundred) {
-  for (int32_t timer : {101, 111}) {
+  // Rows: the timer, whether the player's ship has this one as its target.
+  for (auto [timer, watched] : {std::pair{101, true}, {111, true}, {101, false}}) {
     SCOPED_TRACE(timer);
     for (int s = 1; s <= 4; ++s) enemy->shieldpct[s] = 10, enemy->shields[s] = 1000;
     enemy->shields[3] = 40;  // 4 per cent
     enemy->energy = 200;
     enemy->aitimer = timer;
-    player->target = &lode[2];
+    Tlod& other = addship(2, player->x, player->y + 300);
+    player->target = watched ? &lode[2] : &lode[3];
+    other.aitimer = 200;
     decide(*enemy);
     const bool reinforced = timer == 101;
     EXPECT_DOUBLE_EQ(enemy->shields[3], reinforced ? 540 : 40);
     EXPECT_EQ(enemy->energy, reinforced ? 150 : 200);
-    EXPECT_EQ(newmessage, reinforced ? "They are reinforcing their shields" : "");
+    EXPECT_EQ(newmessage, reinforced && watched ? "They are reinforcing their shields" : "");
     again();
   }
 }
@@ -709,6 +743,7 @@ TEST_F(AiDecisions, ABadlyHitFighterRamsARevealedTargetOnTheDrawOfFifty) {
       {"the target is not revealed", 6, 0, 30, false},
       {"another race", 1, 1, 30, false},
       {"hull at 40", 6, 1, 40, false},
+      {"hull at 11", 6, 1, 11, false},
   };
   const uint32_t seed = seedwhere([] { return Random(1000) + 1 == 50; });
   for (const Case& c : cases) {
@@ -740,6 +775,8 @@ TEST_F(AiDecisions, TheClassThatFiresCloakedFadesTenAStepAgainstTheRiseOfFour) {
   EXPECT_EQ(enemy->alpha, 2);
   decide(*enemy);
   EXPECT_EQ(enemy->alpha, 6);  // at 10 or less it no longer fades
+  decide(*enemy);
+  EXPECT_EQ(enemy->alpha, 10);
 }
 
 TEST_F(AiDecisions, TheBookkeepingOfEveryCall) {
@@ -766,6 +803,8 @@ TEST_F(AiDecisions, TheBookkeepingOfEveryCall) {
        }},
       {"at warp speed it stays", [](Tlod& s) { s.atwarp = 1, s.speed = 20, s.target = nullptr; },
        [](const Tlod& s) { EXPECT_EQ(s.atwarp, 1); EXPECT_DOUBLE_EQ(s.speed, 20); }},
+      {"at zoom 2 warp speed is half", [](Tlod& s) { meritko = 2, s.atwarp = 1, s.speed = 10, s.target = nullptr; },
+       [](const Tlod& s) { EXPECT_EQ(s.atwarp, 1); EXPECT_DOUBLE_EQ(s.speed, 10); }},
       {"a visible target is remembered", [](Tlod&) { lode[1]->alpha = 161, lode[1]->x = 11.5, lode[1]->y = 10.5; },
        [](const Tlod& s) { EXPECT_EQ(s.lasttargetx, 12); EXPECT_EQ(s.lasttargety, 10); }},
       {"a fading one is not", [](Tlod&) { lode[1]->alpha = 160, lode[1]->x = 10.5; },
@@ -1016,6 +1055,8 @@ TEST_F(AiDecisions, TheTractorIsPulsedAndReleasedByTheTimer) {
       {"released when the timer reaches 0", 1, 0, 0, 1, 0, 3, 1},
       {"a fixed ship releases too", 1, 0, 0, 1, 1, 3, 1},
       {"held before that", 2, 0, 0, 1, 0, 3, 0},
+      {"no pulse as the timer runs out", 1, 1, 0, 0, 0, 3, 0},
+      {"a fixed ship past 0 holds on", -5, 0, 0, 1, 1, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
