@@ -229,6 +229,7 @@ TEST_F(AiWarp, AShipTooDamagedToHoldWarpSpinsDownToTheStrongestShield) {
     double hull;
     uint8_t enginedamage;
     bool drifts;
+    uint8_t zoom = 1;
   };
   // The warp-out drifts from 10 %; the chases only below it.
   const std::vector<Row> rows = {
@@ -236,6 +237,7 @@ TEST_F(AiWarp, AShipTooDamagedToHoldWarpSpinsDownToTheStrongestShield) {
       {"warp out whole", 6, 100, 1, false},  {"follow at 10 %", 7, 10, 1, false},
       {"follow at 9 %", 7, 9, 1, true},      {"follow, engines gone", 7, 100, 4, true},
       {"pursuit at 10 %", 8, 10, 1, false},  {"pursuit at 9 %", 8, 9, 1, true},
+      {"warp out at zoom 2", 6, 10, 1, true, 2}, {"pursuit at zoom 2", 8, 9, 1, true, 2},
   };
   for (const Row& row : rows) {
     again();
@@ -248,6 +250,7 @@ TEST_F(AiWarp, AShipTooDamagedToHoldWarpSpinsDownToTheStrongestShield) {
     ai->aistate = row.state;
     ai->atwarp = ai->warpengaging = ai->pursuit = 1;
     ai->speed = 3;
+    meritko = row.zoom;
     fly();
     if (!row.drifts) {
       EXPECT_EQ(ai->heading, 128) << row.name;
@@ -255,9 +258,10 @@ TEST_F(AiWarp, AShipTooDamagedToHoldWarpSpinsDownToTheStrongestShield) {
     }
     EXPECT_EQ(ai->heading, 130) << row.name;
     EXPECT_EQ(ai->hitbearing, 0) << row.name;
-    EXPECT_EQ(ai->speed, 2) << row.name;
-    ai->speed = 0.5;
+    EXPECT_EQ(ai->speed, 3 - 1.0 / row.zoom) << row.name;  // 1 / z slower a call
+    ai->speed = 0.4;
     fly();
+    meritko = 1;
     EXPECT_EQ(ai->speed, 0) << row.name;
     EXPECT_EQ(ai->atwarp, 0) << row.name;
     EXPECT_EQ(ai->aistate, 3) << row.name;
