@@ -286,6 +286,7 @@ TEST_F(AiWarp, FollowingIntoWarpEndsWithTheTargetOrChasesItWhenItTurns) {
       {"target ahead at warp", 2000, 128, 1, 1000, "", 7, 10000, 50, 1},
       {"target at 32 is still ahead", 2000, 96, 1, 1000, "", 7, 10000, 50, 1},
       {"near it: its real pace", 400, 128, 1, 1000, "", 7, 10000, 3, 1},
+      {"at 1000/z exactly: the pace stands", 500, 128, 1, 1000, "", 7, 10000, 0, 1},
       {"target out of warp", 2000, 128, 0, 1000, "", 3, 150, 6, 0},
       {"target dead: the chase flag stays", 2000, 128, 1, 0, "", 3, 150, 6, 1},
       {"target turned: pursuit warp", 2000, 192, 1, 1000, "", 8, 10000, 6, 1},
@@ -356,6 +357,9 @@ TEST_F(AiWarp, APursuitWarpDropsOutNearTheTargetOrTheWarpPointOrWhenTooFar) {
       {"warp point at 2499, target at warp", 1, 2000, 2499, 1, 1000, 8, 10000},
       {"warp point at 499, target at warp", 1, 2000, 499, 1, 1000, 3, 100},
       {"target too far", 1, 30001, 5000, 1, 1000, 3, 150},
+      {"target at 30000", 1, 30000, 5000, 1, 1000, 8, 10000},
+      {"target too far, zoomed", 2, 15001, 5000, 1, 1000, 3, 150},
+      {"target not too far, zoomed", 2, 14999, 5000, 1, 1000, 8, 10000},
       {"target dead", 1, 2000, 5000, 0, 0, 3, 150},
   };
   for (const Row& row : rows) {
