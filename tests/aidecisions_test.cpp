@@ -467,6 +467,10 @@ TEST_F(AiDecisions, TheCloakRisesOnARollOfOneAndTheDetectionCountsTheRanks) {
       {"100 passes to the next rank", {100, 40, 70}, {1, 2, 1}, 0, 900},
       {"no player ships stops the walk", {100, 40, 70}, {1, 2, 1}, 1, 0},
   };
+  // The cloak's time is the call's only draw: 100 and up to 799 more.
+  RandSeed(1);
+  const int32_t cloaktime = Random(800) + 100;
+  RandSeed(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (size_t k = 2; k < c.ratings.size(); ++k) addship(static_cast<uint8_t>(c.sides[k]), 0, 0);
@@ -482,11 +486,23 @@ TEST_F(AiDecisions, TheCloakRisesOnARollOfOneAndTheDetectionCountsTheRanks) {
     EXPECT_EQ(enemy->cloaked, 1);
     EXPECT_EQ(enemy->revealed, 0);
     EXPECT_EQ(enemy->detecttime, c.detecttime);
-    EXPECT_GE(enemy->cloaktimer, 100);
-    EXPECT_LE(enemy->cloaktimer, 899);
+    EXPECT_EQ(enemy->cloaktimer, cloaktime);
     EXPECT_EQ(enemy->alpha, 246);
     again();
   }
+}
+
+TEST_F(AiDecisions, ACloakedShipFadesFourAStepDownToFive) {
+  enemy->hascloak = 1;
+  enemy->cloaked = 1;
+  enemy->cloaktimer = 500;
+  enemy->detecttime = 100;
+  enemy->alpha = 9;
+  decide(*enemy);
+  EXPECT_EQ(enemy->alpha, 5);
+  decide(*enemy);
+  EXPECT_EQ(enemy->alpha, 5);
+  EXPECT_EQ(enemy->cloaked, 1);
 }
 
 TEST_F(AiDecisions, TheCloakStaysDown) {
@@ -527,6 +543,7 @@ TEST_F(AiDecisions, ThePowerPostureFollowsTheDistance) {
       {"closing from cruise", 1500, 10, true, false, 3, 4, 3, 3, 5, 6},
       {"near, not cruising", 3000, 1, true, false, 3, 5, 2, 3, 5, 6},
       {"near and not targeted", 3000, 1, false, false, 3, 7, 0, 3, 0, 6},
+      {"not targeted at exactly 4000", 4000, 1, false, false, 3, 5, 2, 1, 5, 1},
       {"close and targeted", 800, 1, true, false, 3, 4, 3, 3, 0, 6},
       {"a starbase near and not targeted", 3000, 1, false, true, 3, 10, 0, 0, 0, 1},
       {"a starbase close and targeted", 800, 1, true, true, 3, 4, 6, 0, 0, 1},
@@ -1160,6 +1177,8 @@ TEST_F(AiDecisions, ThePowerPostureKeepsOutOfWarpsAndCloaksAndScalesWithTheZoom)
       {"closing while bolting: nothing", 1500, 10, 1, [](Tlod& s) { s.aistate = 5; }, 5, 2, 10, 1},
       {"closing cloaked all the same", 1500, 10, 1, [](Tlod& s) { s.cloaked = 1, s.alpha = 250; }, 4, 3, 3, 6},
       {"targeted at exactly 1000", 1000, 1, 1, [](Tlod&) {}, 5, 2, 3, 6},
+      {"targeted at 600 is not close at zoom 2", 600, 1, 2, [](Tlod&) {}, 5, 2, 3, 6},
+      {"at exactly 4000 the posture stands", 4000, 1, 1, [](Tlod&) {}, 5, 2, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
