@@ -1179,6 +1179,7 @@ TEST_F(AiDecisions, ThePowerPostureKeepsOutOfWarpsAndCloaksAndScalesWithTheZoom)
       {"targeted at exactly 1000", 1000, 1, 1, [](Tlod&) {}, 5, 2, 3, 6},
       {"targeted at 600 is not close at zoom 2", 600, 1, 2, [](Tlod&) {}, 5, 2, 3, 6},
       {"at exactly 4000 the posture stands", 4000, 1, 1, [](Tlod&) {}, 5, 2, 1, 1},
+      {"a TU far: no cruise", 5000, 1, 1, [](Tlod& s) { s.classname = "TU"; }, 5, 2, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
