@@ -249,6 +249,8 @@ void soundvolume(int item, int v) {
   for (const Copy& c : it.copies) Mix_Volume(c.channel, it.volume);
 }
 
+int soundlevel(int item) { return valid(item) ? mx().items[item].volume : -1; }
+
 void soundplay(int item) {
   if (!valid(item)) return;
   prune(item);

@@ -13,6 +13,7 @@ void soundvolume(int item, int v);       // 0 full, negative quieter
 void soundplay(int item);
 void soundstop(int item);
 int soundplaying(int item);  // copies playing now
+int soundlevel(int item);    // the mixer level it plays at, 0..128; -1 when absent
 // Whether a device plays the sounds; without one they are timed silently.
 bool soundavailable();
 // Clears the list and closes the device; the next sound opens it again.
