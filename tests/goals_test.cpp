@@ -313,6 +313,20 @@ TEST_F(Goals, AfterGoalOneTheNextPendingGoalIsCurrent) {
   EXPECT_EQ(form->primarytarget, 4);
 }
 
+TEST_F(Goals, AGoalFileThatIsNotPendingIsNeverRead) {
+  goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
+  goal(100, {"SETPRIMARYTARGET", "3", "ENDGOAL"});  // left over, not defined by this battle
+  begin({1});
+  lode[2]->hull = 0;
+  ::testing::internal::CaptureStderr();
+  check();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(form->primarytargetgoal, 0);
+  EXPECT_EQ(form->primarytarget, 0);
+  check();
+  EXPECT_EQ(form->goalsdone, 1);
+}
+
 TEST_F(Goals, TheSequenceStopsAtGoalHundred) {
   goal(100, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
   form->goalsactive = 1;
