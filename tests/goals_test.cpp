@@ -215,6 +215,7 @@ TEST_P(Pointers, PointFromTheShipTowardsTheTarget) {
   lode[2]->x = p.x + c.dx, lode[2]->y = p.y + c.dy;
   surfacefill(0);
   surfacecanvas().Font = TFont{};
+  surfacecanvas().Brush.Color = 255;  // what the frame left: the text's cell is black all the same
   check();
   Box b = pointerbox();
   if (c.angle < 0) {
