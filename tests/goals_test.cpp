@@ -240,6 +240,28 @@ INSTANTIATE_TEST_SUITE_P(Goals, Pointers,
                                            PointerCase{"At300", 300, 0, -1}, PointerCase{"At301", 301, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Goals, EveryKindOfGoalPointsToItsObject) {
+  const std::vector<std::vector<std::string>> kinds = {
+      {"SETPRIMARYTARGET", "2"}, {"SETPROTECTED", "2"}, {"SETWAYPOINTX", "600", "SETWAYPOINTY", "0"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind[0]);
+    std::vector<std::string> body = kind;
+    body.push_back("ENDGOAL");
+    goal(1, body);
+    begin({1});
+    Tlod& p = *lode[1];
+    p.x = form->originx, p.y = form->originy;
+    form->centerx = p.x, form->centery = p.y;
+    lode[2]->x = p.x + 600, lode[2]->y = p.y;
+    surfacefill(0);
+    check();
+    Box b = pointerbox();
+    ASSERT_GT(b.count, 0);
+    EXPECT_NEAR((b.left + b.right) / 2.0, p.x + 150, 1.0);
+    EXPECT_NEAR((b.top + b.bottom) / 2.0, p.y, 1.0);
+  }
+}
+
 // The bearing is taken from the view centre, the pointer stands around the
 // ship: with the ship off the centre the two differ.
 TEST_F(Goals, ThePointersDirectionIsSeenFromTheViewCentre) {
