@@ -547,6 +547,8 @@ TEST_P(Clocks, StandOnTheScreenAndNotOverEachOther) {
   form->completeclock = form->protectedgoal = c.complete, form->completecounter = 4000;
   surfacefill(0);
   form->missionclock();
+  EXPECT_EQ(surfacecanvas().Font.Name, "default");  // what the texts after it are drawn in
+  EXPECT_EQ(surfacecanvas().Font.Size, 8);
   clockfont();
   int h = canvastextheight("R");
   if (c.fail) {
