@@ -138,8 +138,11 @@ void TForm1::checkgoal(Tlod& ship) {
   if (protectedgoal == 1) {
     Tlod* t = shipat(protectedship, lodecount);
     if (t) goalpointer(*this, ship, t->x, t->y);
-    if (countdown(completeclock, completecounter)) return finish(1);
+    // A ship found lost died while the clock still ran: the loss comes
+    // first, as with the other kinds.
+    bool out = countdown(completeclock, completecounter);
     if (t && t->hull <= 0) return finish(0);
+    if (out) return finish(1);
   }
   if (waypointgoal == 1) {
     goalpointer(*this, ship, waypointx, waypointy);

@@ -252,6 +252,7 @@ void soundvolume(int item, int v) {
 }
 
 int soundvolumeof(int item) { return valid(item) ? mx().items[item].asked : 0; }
+int soundlevel(int item) { return valid(item) ? mx().items[item].volume : -1; }
 
 void soundplay(int item) {
   if (!valid(item)) return;

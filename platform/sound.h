@@ -14,6 +14,7 @@ int soundvolumeof(int item);             // as last set; 0 when never set or abs
 void soundplay(int item);
 void soundstop(int item);
 int soundplaying(int item);  // copies playing now
+int soundlevel(int item);    // the mixer level it plays at, 0..128; -1 when absent
 // Whether a device plays the sounds; without one they are timed silently.
 bool soundavailable();
 // Clears the list and closes the device; the next sound opens it again.

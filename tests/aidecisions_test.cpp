@@ -151,6 +151,8 @@ TEST_F(AiDecisions, APursuitWarpStartsBetweenSixAndFortyThousandPixelsDividedByT
       {"just under 40000", 39999, 1, [](Tlod&, TForm1&) {}, true},
       {"exactly 40000", 40000, 1, [](Tlod&, TForm1&) {}, false},
       {"3500 at zoom 2", 3500, 2, [](Tlod&, TForm1&) {}, true},
+      {"19999 at zoom 2", 19999, 2, [](Tlod&, TForm1&) {}, true},
+      {"20000 at zoom 2", 20000, 2, [](Tlod&, TForm1&) {}, false},
       {"target at warp", 10000, 1, [](Tlod&, TForm1&) { lode[1]->atwarp = 1; }, false},
       {"already pursuing", 10000, 1, [](Tlod& s, TForm1&) { s.pursuit = 1; }, false},
       {"a starbase", 10000, 1, [](Tlod& s, TForm1&) { s.classname = "SB"; }, false},
@@ -221,6 +223,23 @@ TEST_F(AiDecisions, ADistressCallIsLatchedOnlyWhenItsTextIsShown) {
   decide(*enemy);
   EXPECT_EQ(enemy->distresssent1, 0);
   EXPECT_EQ(newmessage, "");
+}
+
+TEST_F(AiDecisions, EachDistressCallNeedsTheHullBelowItsMark) {
+  struct Case {
+    double hull;
+    uint8_t first, second;
+  } cases[] = {{80, 0, 0}, {79.9, 1, 0}, {20, 1, 0}, {19.9, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hull);
+    Tlod& ally = addship(1, 0, 0);
+    ally.aitimer = 200;
+    sethull(ally, c.hull);
+    decide(ally, 3);
+    EXPECT_EQ(ally.distresssent1, c.first);
+    EXPECT_EQ(ally.distresssent2, c.second);
+    again();
+  }
 }
 
 TEST_F(AiDecisions, TheStasisFieldOnTheDrawOfFifty) {
@@ -448,6 +467,10 @@ TEST_F(AiDecisions, TheCloakRisesOnARollOfOneAndTheDetectionCountsTheRanks) {
       {"100 passes to the next rank", {100, 40, 70}, {1, 2, 1}, 0, 900},
       {"no player ships stops the walk", {100, 40, 70}, {1, 2, 1}, 1, 0},
   };
+  // The cloak's time is the call's only draw: 100 and up to 799 more.
+  RandSeed(1);
+  const int32_t cloaktime = Random(800) + 100;
+  RandSeed(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (size_t k = 2; k < c.ratings.size(); ++k) addship(static_cast<uint8_t>(c.sides[k]), 0, 0);
@@ -463,11 +486,23 @@ TEST_F(AiDecisions, TheCloakRisesOnARollOfOneAndTheDetectionCountsTheRanks) {
     EXPECT_EQ(enemy->cloaked, 1);
     EXPECT_EQ(enemy->revealed, 0);
     EXPECT_EQ(enemy->detecttime, c.detecttime);
-    EXPECT_GE(enemy->cloaktimer, 100);
-    EXPECT_LE(enemy->cloaktimer, 899);
+    EXPECT_EQ(enemy->cloaktimer, cloaktime);
     EXPECT_EQ(enemy->alpha, 246);
     again();
   }
+}
+
+TEST_F(AiDecisions, ACloakedShipFadesFourAStepDownToFive) {
+  enemy->hascloak = 1;
+  enemy->cloaked = 1;
+  enemy->cloaktimer = 500;
+  enemy->detecttime = 100;
+  enemy->alpha = 9;
+  decide(*enemy);
+  EXPECT_EQ(enemy->alpha, 5);
+  decide(*enemy);
+  EXPECT_EQ(enemy->alpha, 5);
+  EXPECT_EQ(enemy->cloaked, 1);
 }
 
 TEST_F(AiDecisions, TheCloakStaysDown) {
@@ -508,6 +543,7 @@ TEST_F(AiDecisions, ThePowerPostureFollowsTheDistance) {
       {"closing from cruise", 1500, 10, true, false, 3, 4, 3, 3, 5, 6},
       {"near, not cruising", 3000, 1, true, false, 3, 5, 2, 3, 5, 6},
       {"near and not targeted", 3000, 1, false, false, 3, 7, 0, 3, 0, 6},
+      {"not targeted at exactly 4000", 4000, 1, false, false, 3, 5, 2, 1, 5, 1},
       {"close and targeted", 800, 1, true, false, 3, 4, 3, 3, 0, 6},
       {"a starbase near and not targeted", 3000, 1, false, true, 3, 10, 0, 0, 0, 1},
       {"a starbase close and targeted", 800, 1, true, true, 3, 4, 6, 0, 0, 1},
@@ -600,6 +636,7 @@ TEST_F(AiDecisions, ACrippledShipDriftsAndIsLostOutsideOpenSpace) {
     uint8_t heading, course;
     double speed;
     bool lost;
+    uint8_t zoom = 1;
   } cases[] = {
       {"whole: the course follows", 100, "", "space", 20, 20, 0, false},
       {"at ten per cent it follows and drifts", 10, "", "space", 22, 20, 2, false},
@@ -607,6 +644,7 @@ TEST_F(AiDecisions, ACrippledShipDriftsAndIsLostOutsideOpenSpace) {
       {"lost in a nebula", 5, "", "nebula", 22, 9, 2, true},
       {"the class that does not spin", 5, "Quellox class BB-CC", "space", 20, 9, 2, false},
       {"a starbase is left alone", 5, "SB", "nebula", 20, 9, 0, false},
+      {"slower at zoom 2", 5, "", "space", 22, 9, 1, false, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -616,6 +654,7 @@ TEST_F(AiDecisions, ACrippledShipDriftsAndIsLostOutsideOpenSpace) {
     enemy->heading = 20;
     enemy->course = 9;
     enemy->target = nullptr;  // no power posture
+    meritko = c.zoom;
     decide(*enemy);
     EXPECT_EQ(enemy->heading, c.heading);
     EXPECT_EQ(enemy->course, c.course);
@@ -635,13 +674,19 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
     int32_t state, timer;
   } cases[] = {
       {"far off: attack", [](Tlod& s, TForm1&) { s.x += 2000; }, 1, 150},
+      {"far off at zoom 2", [](Tlod& s, TForm1&) { meritko = 2, s.x += 600; }, 1, 150},
       {"near: the state stands", [](Tlod&, TForm1&) {}, 3, 199},
       {"too close ahead: break off", [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60; s.heading = 128; }, 2, 30},
       {"too close astern: no break off", [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60; }, 3, 199},
+      {"too close at 32 to starboard: no break off",
+       [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60; s.heading = 96; }, 3, 199},
+      {"too close at 224 to port: no break off",
+       [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60; s.heading = 160; }, 3, 199},
       {"a planet on the way", [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y); }, 11, 90},
       {"a planet on the way of a fixed ship",
        [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y), s.aifixed = 1; }, 11, 90},
       {"the target faded out: search", [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90; }, 4, 199},
+      {"the target at 95 is not faded out", [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 95; }, 3, 199},
       {"the target revealed: attack",
        [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, lode[1]->revealed = 1; }, 1, 199},
       {"a tractor pulse on a multiple of 400",
@@ -653,6 +698,9 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
        199},
       {"a planet on the way into warp",
        [](Tlod& s, TForm1&) { s.collision = 1, s.planetx = int(s.x), s.planety = int(s.y), s.aistate = 7; }, 7, 199},
+      {"a planet just near enough",
+       [](Tlod& s, TForm1&) { s.collision = 1, s.radius = 10, s.planetx = int(s.x) + 1565, s.planety = int(s.y); }, 11,
+       90},
       {"a planet far enough",
        [](Tlod& s, TForm1&) { s.collision = 1, s.radius = 10, s.planetx = int(s.x) + 1566, s.planety = int(s.y); }, 3,
        199},
@@ -682,18 +730,21 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
 }
 
 TEST_F(AiDecisions, AWeakFacingIsReinforcedOnMultiplesOfAHundred) {
-  for (int32_t timer : {101, 111}) {
+  // Rows: the timer, whether the player's ship has this one as its target.
+  for (auto [timer, watched] : {std::pair{101, true}, {111, true}, {101, false}}) {
     SCOPED_TRACE(timer);
     for (int s = 1; s <= 4; ++s) enemy->shieldpct[s] = 10, enemy->shields[s] = 1000;
     enemy->shields[3] = 40;  // 4 per cent
     enemy->energy = 200;
     enemy->aitimer = timer;
-    player->target = &lode[2];
+    Tlod& other = addship(2, player->x, player->y + 300);
+    player->target = watched ? &lode[2] : &lode[3];
+    other.aitimer = 200;
     decide(*enemy);
     const bool reinforced = timer == 101;
     EXPECT_DOUBLE_EQ(enemy->shields[3], reinforced ? 540 : 40);
     EXPECT_EQ(enemy->energy, reinforced ? 150 : 200);
-    EXPECT_EQ(newmessage, reinforced ? "They are reinforcing their shields" : "");
+    EXPECT_EQ(newmessage, reinforced && watched ? "They are reinforcing their shields" : "");
     again();
   }
 }
@@ -709,6 +760,7 @@ TEST_F(AiDecisions, ABadlyHitFighterRamsARevealedTargetOnTheDrawOfFifty) {
       {"the target is not revealed", 6, 0, 30, false},
       {"another race", 1, 1, 30, false},
       {"hull at 40", 6, 1, 40, false},
+      {"hull at 11", 6, 1, 11, false},
   };
   const uint32_t seed = seedwhere([] { return Random(1000) + 1 == 50; });
   for (const Case& c : cases) {
@@ -740,6 +792,8 @@ TEST_F(AiDecisions, TheClassThatFiresCloakedFadesTenAStepAgainstTheRiseOfFour) {
   EXPECT_EQ(enemy->alpha, 2);
   decide(*enemy);
   EXPECT_EQ(enemy->alpha, 6);  // at 10 or less it no longer fades
+  decide(*enemy);
+  EXPECT_EQ(enemy->alpha, 10);
 }
 
 TEST_F(AiDecisions, TheBookkeepingOfEveryCall) {
@@ -766,6 +820,8 @@ TEST_F(AiDecisions, TheBookkeepingOfEveryCall) {
        }},
       {"at warp speed it stays", [](Tlod& s) { s.atwarp = 1, s.speed = 20, s.target = nullptr; },
        [](const Tlod& s) { EXPECT_EQ(s.atwarp, 1); EXPECT_DOUBLE_EQ(s.speed, 20); }},
+      {"at zoom 2 warp speed is half", [](Tlod& s) { meritko = 2, s.atwarp = 1, s.speed = 10, s.target = nullptr; },
+       [](const Tlod& s) { EXPECT_EQ(s.atwarp, 1); EXPECT_DOUBLE_EQ(s.speed, 10); }},
       {"a visible target is remembered", [](Tlod&) { lode[1]->alpha = 161, lode[1]->x = 11.5, lode[1]->y = 10.5; },
        [](const Tlod& s) { EXPECT_EQ(s.lasttargetx, 12); EXPECT_EQ(s.lasttargety, 10); }},
       {"a fading one is not", [](Tlod&) { lode[1]->alpha = 160, lode[1]->x = 10.5; },
@@ -926,6 +982,9 @@ TEST_F(AiDecisions, ACloakedShipBreaksAwayNearAndAttacksWhenTimeRunsShort) {
       {"time runs short: attack", 200, 31, 100, [](Tlod&) {}, 1, 50, 30, 0},
       {"time short, fixed: attack all the same", 200, 31, 100, [](Tlod& s) { s.aifixed = 1; }, 1, 50, 30, 0},
       {"far: attack", 3000, 50, 100, [](Tlod&) {}, 1, 50, 49, 0},
+      {"at 2000 it is far", 2000, 50, 100, [](Tlod&) {}, 1, 50, 49, 0},
+      {"at 1999 it is near", 1999, 50, 100, [](Tlod&) {}, 2, 5, 49, 0},
+      {"at zoom 2, 1000 is far", 1000, 50, 100, [](Tlod&) { meritko = 2; }, 1, 50, 49, 0},
       {"far and fixed: the state stands", 3000, 50, 100, [](Tlod& s) { s.aifixed = 1; }, 3, 199, 49, 0},
       {"near and fixed: no break", 200, 50, 100, [](Tlod& s) { s.aifixed = 1; }, 3, 199, 49, 0},
       {"the target warming up: no break", 200, 50, 100, [](Tlod&) { lode[1]->warpengaging = 1; }, 1, 149, 49, 0},
@@ -1016,6 +1075,8 @@ TEST_F(AiDecisions, TheTractorIsPulsedAndReleasedByTheTimer) {
       {"released when the timer reaches 0", 1, 0, 0, 1, 0, 3, 1},
       {"a fixed ship releases too", 1, 0, 0, 1, 1, 3, 1},
       {"held before that", 2, 0, 0, 1, 0, 3, 0},
+      {"no pulse as the timer runs out", 1, 1, 0, 0, 0, 3, 0},
+      {"a fixed ship past 0 holds on", -5, 0, 0, 1, 1, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1116,6 +1177,9 @@ TEST_F(AiDecisions, ThePowerPostureKeepsOutOfWarpsAndCloaksAndScalesWithTheZoom)
       {"closing while bolting: nothing", 1500, 10, 1, [](Tlod& s) { s.aistate = 5; }, 5, 2, 10, 1},
       {"closing cloaked all the same", 1500, 10, 1, [](Tlod& s) { s.cloaked = 1, s.alpha = 250; }, 4, 3, 3, 6},
       {"targeted at exactly 1000", 1000, 1, 1, [](Tlod&) {}, 5, 2, 3, 6},
+      {"targeted at 600 is not close at zoom 2", 600, 1, 2, [](Tlod&) {}, 5, 2, 3, 6},
+      {"at exactly 4000 the posture stands", 4000, 1, 1, [](Tlod&) {}, 5, 2, 1, 1},
+      {"a TU far: no cruise", 5000, 1, 1, [](Tlod& s) { s.classname = "TU"; }, 5, 2, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

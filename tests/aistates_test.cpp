@@ -82,10 +82,12 @@ TEST_F(AiStates, TheStrongestShieldTurnsTowardsTheTargetTiesInTheOrder1432) {
     int at30 = turnat(3, 30);
     EXPECT_EQ(facingof(at100, at30), row.facing) << row.name;
   }
-  // The side facings keep their own dead bands.
-  ai->shields[3] = 20;
-  EXPECT_EQ(turnat(3, 64), 0);
-  EXPECT_EQ(turnat(3, 192), 0);
+  // The side facings keep their own dead bands, edges included.
+  for (int facing : {3, 2}) {
+    for (int s = 1; s <= 4; ++s) ai->shields[s] = s == facing ? 20 : 1;
+    for (double beta : {60.0, 64.0, 68.0, 188.0, 192.0, 196.0})
+      EXPECT_EQ(turnat(3, beta), 0) << "facing " << facing << " at " << beta;
+  }
 }
 
 TEST_F(AiStates, AttackShowsTheShieldWhenBeforeAMovingTargetsBowInTheSameCall) {
@@ -107,9 +109,14 @@ TEST_F(AiStates, AttackShowsTheShieldWhenBeforeAMovingTargetsBowInTheSameCall) {
     double speed, angle;
     uint8_t fixed;
     int state;
+    uint8_t targetheading = 0;
   };
   const std::vector<Row> rows = {
       {"at rest", 0, 0, 0, 1},
+      // Straight to the right of a target heading 224 or 32: gamma 32 or 224
+      // exactly, on the edges of the bow sector.
+      {"exactly 32 off the bow", 2, 0, 0, 1, 224},
+      {"exactly 224 off the bow", 2, 0, 0, 1, 32},
       {"ahead of the bow", 2, 20, 0, 3},
       {"ahead, scripted", 2, 20, 1, 3},
       {"left of the bow", 2, 236, 0, 3},
@@ -118,6 +125,7 @@ TEST_F(AiStates, AttackShowsTheShieldWhenBeforeAMovingTargetsBowInTheSameCall) {
   };
   for (const Row& row : rows) {
     place(*ai, *player, 200, row.angle);
+    player->heading = row.targetheading;
     player->speed = row.speed;
     ai->aifixed = row.fixed;
     ai->aistate = 1;
@@ -209,6 +217,17 @@ TEST_F(AiStates, SearchGoneAvoidWaypointAndBoltSteerOncePerCall) {
     fly();
     EXPECT_EQ(static_cast<int8_t>(ai->heading), side.turn) << "planet at " << side.angle;
   }
+  // Straight to the right of a ship heading 64 or 192: the planet lies at
+  // 192 or 64 exactly, the edges of the sectors turned from.
+  for (uint8_t heading : {64, 192}) {
+    ai->heading = heading;
+    ai->aistate = 11;
+    ai->collision = 1;
+    ai->planetx = Round(ai->x + 100000);
+    ai->planety = Round(ai->y);
+    fly();
+    EXPECT_EQ(ai->heading, heading) << "planet at " << 256 - heading;
+  }
   ai->heading = 0;
   ai->aistate = 11;
   ai->collision = 1;
@@ -277,12 +296,14 @@ TEST_F(AiStates, ARamNeedsContactALivingTargetAndTypeOneTorpedoesToHurt) {
     int ammo;
     double rammerhull, hull;
     int state;
+    uint8_t zoom = 1;
   };
   const std::vector<Row> rows = {
       {"no contact at the sum of the radii", 40, 1000, 2, 1000, 1000, 9},
       {"contact", 39.9, 1000, 2, 0, 860, 9},
       {"no torpedoes: no harm, still destroyed", 30, 1000, 0, 0, 1000, 9},
       {"target already dead: search", 30, 0, 2, 1000, 0, 4},
+      {"zoom 2: no contact at the sum of the radii", 40, 1000, 2, 1000, 1000, 9, 2},
   };
   for (const Row& row : rows) {
     again();
@@ -293,7 +314,10 @@ TEST_F(AiStates, ARamNeedsContactALivingTargetAndTypeOneTorpedoesToHurt) {
     ai->torpedoammo[1] = row.ammo;
     ai->torpedoammo[2] = 5;
     ai->aistate = 9;
+    meritko = row.zoom;
     fly();
+    meritko = 1;
+    EXPECT_DOUBLE_EQ(ai->speed, 5 + 2.0 / row.zoom) << row.name;
     EXPECT_EQ(ai->hull, row.rammerhull) << row.name;
     EXPECT_EQ(player->hull, row.hull) << row.name;
     EXPECT_EQ(ai->aistate, row.state) << row.name;
@@ -346,6 +370,23 @@ TEST_F(Recall, AFighterDocksWithItsLivingCarrierAndIsNoLongerATarget) {
   // The next launch into the slot is a new ship, targeted through the same slot.
   Tlod* next = launch(3);
   EXPECT_EQ(targetship(*player), next);
+}
+
+TEST_F(Recall, AFighterDocksOnlyWithinTheSumOfTheRadii) {
+  // The carrier's radius is 20, the fighter's 5.
+  for (double gap : {25.0, 24.9}) {
+    SCOPED_TRACE(gap);
+    fighter->x = enemy->x + gap;
+    fighter->y = enemy->y;
+    fly(*fighter);
+    EXPECT_EQ(enemy->fighterused[3], gap < 25 ? 0 : 1);
+  }
+  // Back at the carrier's pace plus 2 / z.
+  meritko = 2;
+  fighter->x = enemy->x + 300;
+  fly(*fighter);
+  meritko = 1;
+  EXPECT_DOUBLE_EQ(fighter->speed, 9);
 }
 
 TEST_F(Recall, AFighterFliesToItsCarrierAndSearchesWhenItIsDestroyed) {

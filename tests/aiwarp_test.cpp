@@ -229,6 +229,7 @@ TEST_F(AiWarp, AShipTooDamagedToHoldWarpSpinsDownToTheStrongestShield) {
     double hull;
     uint8_t enginedamage;
     bool drifts;
+    uint8_t zoom = 1;
   };
   // The warp-out drifts from 10 %; the chases only below it.
   const std::vector<Row> rows = {
@@ -236,6 +237,7 @@ TEST_F(AiWarp, AShipTooDamagedToHoldWarpSpinsDownToTheStrongestShield) {
       {"warp out whole", 6, 100, 1, false},  {"follow at 10 %", 7, 10, 1, false},
       {"follow at 9 %", 7, 9, 1, true},      {"follow, engines gone", 7, 100, 4, true},
       {"pursuit at 10 %", 8, 10, 1, false},  {"pursuit at 9 %", 8, 9, 1, true},
+      {"warp out at zoom 2", 6, 10, 1, true, 2}, {"pursuit at zoom 2", 8, 9, 1, true, 2},
   };
   for (const Row& row : rows) {
     again();
@@ -248,6 +250,7 @@ TEST_F(AiWarp, AShipTooDamagedToHoldWarpSpinsDownToTheStrongestShield) {
     ai->aistate = row.state;
     ai->atwarp = ai->warpengaging = ai->pursuit = 1;
     ai->speed = 3;
+    meritko = row.zoom;
     fly();
     if (!row.drifts) {
       EXPECT_EQ(ai->heading, 128) << row.name;
@@ -255,9 +258,10 @@ TEST_F(AiWarp, AShipTooDamagedToHoldWarpSpinsDownToTheStrongestShield) {
     }
     EXPECT_EQ(ai->heading, 130) << row.name;
     EXPECT_EQ(ai->hitbearing, 0) << row.name;
-    EXPECT_EQ(ai->speed, 2) << row.name;
-    ai->speed = 0.5;
+    EXPECT_EQ(ai->speed, 3 - 1.0 / row.zoom) << row.name;  // 1 / z slower a call
+    ai->speed = 0.4;
     fly();
+    meritko = 1;
     EXPECT_EQ(ai->speed, 0) << row.name;
     EXPECT_EQ(ai->atwarp, 0) << row.name;
     EXPECT_EQ(ai->aistate, 3) << row.name;
@@ -282,6 +286,7 @@ TEST_F(AiWarp, FollowingIntoWarpEndsWithTheTargetOrChasesItWhenItTurns) {
       {"target ahead at warp", 2000, 128, 1, 1000, "", 7, 10000, 50, 1},
       {"target at 32 is still ahead", 2000, 96, 1, 1000, "", 7, 10000, 50, 1},
       {"near it: its real pace", 400, 128, 1, 1000, "", 7, 10000, 3, 1},
+      {"at 1000/z exactly: the pace stands", 500, 128, 1, 1000, "", 7, 10000, 0, 1},
       {"target out of warp", 2000, 128, 0, 1000, "", 3, 150, 6, 0},
       {"target dead: the chase flag stays", 2000, 128, 1, 0, "", 3, 150, 6, 1},
       {"target turned: pursuit warp", 2000, 192, 1, 1000, "", 8, 10000, 6, 1},
@@ -352,6 +357,9 @@ TEST_F(AiWarp, APursuitWarpDropsOutNearTheTargetOrTheWarpPointOrWhenTooFar) {
       {"warp point at 2499, target at warp", 1, 2000, 2499, 1, 1000, 8, 10000},
       {"warp point at 499, target at warp", 1, 2000, 499, 1, 1000, 3, 100},
       {"target too far", 1, 30001, 5000, 1, 1000, 3, 150},
+      {"target at 30000", 1, 30000, 5000, 1, 1000, 8, 10000},
+      {"target too far, zoomed", 2, 15001, 5000, 1, 1000, 3, 150},
+      {"target not too far, zoomed", 2, 14999, 5000, 1, 1000, 8, 10000},
       {"target dead", 1, 2000, 5000, 0, 0, 3, 150},
   };
   for (const Row& row : rows) {

@@ -116,6 +116,24 @@ TEST_F(BridgeReports, ALineLivesTwoHundredCallsAtWhateverPlace) {
   EXPECT_EQ(message1, "");
 }
 
+TEST_F(BridgeReports, EachOfThreeLinesKeepsItsOwnTimeAsItMovesUp) {
+  postmessage("first", MessageTest::none);
+  tick(50);
+  postmessage("second", MessageTest::none);
+  tick(50);
+  postmessage("third", MessageTest::none);
+  tick(99);
+  EXPECT_EQ(message3, "first");
+  tick();
+  EXPECT_EQ(message3, "") << "200 calls after it was posted";
+  EXPECT_EQ(message2, "second");
+  tick(49);
+  EXPECT_EQ(message2, "second");
+  tick();
+  EXPECT_EQ(message2, "");
+  EXPECT_EQ(message1, "third");
+}
+
 TEST_F(BridgeReports, APendingMessageWaitsForTheNextCall) {
   // Frozen ticks and ticks without a living player skip the routine: nothing ages.
   postmessage("old", MessageTest::none);
@@ -156,6 +174,7 @@ TEST_P(LogDrawing, LinesAreDrawnAboveThePanelInTheSmallFont) {
   canvas.Font.Name = "haettenschweiler";
   canvas.Font.Size = 15;
   form.hudmode = c.hudmode;
+  canvas.Brush.Color = 255;  // whatever the frame left
   postmessage("Hail", MessageTest::none);
   tick();
   postmessage("Hailing frequencies open", MessageTest::none);
@@ -181,6 +200,7 @@ TEST_P(LogDrawing, LinesAreDrawnAboveThePanelInTheSmallFont) {
   EXPECT_EQ(cellwidth(c.x, 600 - 25), textwidth(small, "Hailing frequencies open"));
   EXPECT_EQ(cellwidth(c.x, 600 - 45), textwidth(small, "Hail"));
   EXPECT_EQ(pixel(c.x - 1, 600 - 25), blue);
+  EXPECT_EQ(pixel(c.x, 600 - 25), 0) << "each line stands on a black cell";
   EXPECT_EQ(pixel(c.x, 600 - 65), blue) << "an empty line draws nothing";
 }
 
@@ -232,6 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
                      t.detecttime = 2;
                    },
                    "Cloaked ship revealed!! Requesting permition to fire, sir!"},
+        ReportCase{"CloakedTargetSoonRevealed", [](Tlod&, Tlod& t) { t.cloaked = 1, t.alpha = 50, t.detecttime = 3; },
+                   ""},
+        ReportCase{"TargetCloaking", [](Tlod&, Tlod& t) { t.cloaked = 1, t.alpha = 201; },
+                   "They are cloaking, sir. Beginning tachyon scan."},
+        ReportCase{"AllyCloaking", [](Tlod&, Tlod& t) { t.side = 1, t.cloaked = 1, t.alpha = 201; }, ""},
+        ReportCase{"WeAreCloakedUnseen", [](Tlod& p, Tlod&) { p.cloaked = 1; }, ""},
         ReportCase{"WeAreRevealed",
                    [](Tlod& p, Tlod&) {
                      p.cloaked = 1;
@@ -425,8 +451,25 @@ TEST_F(BridgeReports, TheTachyonScanSoundsOnlyWhenPosted) {
   tick();
   EXPECT_EQ(message1, "They are cloaking, sir. Beginning tachyon scan.");
   EXPECT_EQ(soundplaying(sweep), 1);
+  EXPECT_EQ(soundlevel(sweep), 128) << "played at full volume";
   tick();
   EXPECT_EQ(soundplaying(sweep), 1) << "the text is on screen: not posted, not played";
+}
+
+TEST_F(BridgeReports, OurOwnLatchedReportsSoundTheAlarmAtItsOwnVolume) {
+  const int alarm = addsound("Notavailable");
+  soundvolume(alarm, -3000);
+  const int level = soundlevel(alarm);
+  form.soundon = 1;
+  t->armour = 500;  // theirs: no alarm
+  tick();
+  EXPECT_EQ(message1, "Their armour at 50%");
+  EXPECT_EQ(soundplaying(alarm), 0);
+  p->armour = 500;
+  tick();
+  EXPECT_EQ(message1, "Our armour at 50%");
+  EXPECT_EQ(soundplaying(alarm), 1);
+  EXPECT_EQ(soundlevel(alarm), level);
 }
 
 TEST_F(BridgeReports, CloakReportsAreGivenOncePerShip) {
@@ -437,6 +480,12 @@ TEST_F(BridgeReports, CloakReportsAreGivenOncePerShip) {
   p->cloakfailreported = 0;  // damage control repaired the cloak in between
   tick();
   EXPECT_EQ(message1, "Our cloaking device is not functional.");
+  // A device destroyed is the other report, and its own latch.
+  p->cloakfailreported = 0;
+  p->cloakdamage = 4;
+  tick();
+  EXPECT_EQ(p->cloakfailreported, 0);
+  EXPECT_EQ(p->cloaklostreported, 1);
 }
 
 // Complement reports of a ship whose tubes are all empty.
@@ -474,6 +523,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ComplementCase{3, "Kethrys class WD-FS", 2,
                                      "We have exhausted our complement of Melcorine torpedoes."},
                       ComplementCase{3, "", 2, photon}, ComplementCase{4, "", 1, ""},
+                      ComplementCase{1, "Kethrys class WD-FS", 2, photon},
                       ComplementCase{5, "", 1, "We have exhausted our complement of Gravitic torpedoes."},
                       ComplementCase{6, "", 1, "We have exhausted our complement of Polaron torpedoes."},
                       ComplementCase{7, "", 1, ""}, ComplementCase{7, "", 2, photon},
@@ -489,6 +539,18 @@ TEST_F(BridgeReports, TheKethrysMelcorineReportBlocksThePhotonOne) {
   EXPECT_EQ(reporttorpedoes, 1);
   tick(200);
   EXPECT_EQ(message1, "") << "latched until the warhead switch";
+}
+
+TEST_F(BridgeReports, AComplementIsReportedOnlyForTheSelectedType) {
+  for (uint8_t type : {1, 2}) {
+    SCOPED_TRACE(int{type});
+    resetlog();
+    p->torpedotype = type;
+    p->torpedoammo[1] = type == 1 ? 5 : 0;  // the other type is out
+    p->torpedoammo[2] = type == 2 ? 5 : 0;
+    tick();
+    EXPECT_EQ(message1, "");
+  }
 }
 
 TEST_F(BridgeReports, APrimaryComplementReportReturnsWheneverTheNewestLineDiffers) {

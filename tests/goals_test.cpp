@@ -138,6 +138,7 @@ struct WaypointCase {
   int zoom, mapx;  // the goal's point, pixels at zoom 1 right of the origin
   bool reached;
   double shipx = 0;  // the player's ship right of the origin, pixels
+  int mapy = 0;      // the goal's point below the origin, pixels at zoom 1
 };
 
 class Waypoints : public Goals, public ::testing::WithParamInterface<WaypointCase> {};
@@ -145,11 +146,12 @@ class Waypoints : public Goals, public ::testing::WithParamInterface<WaypointCas
 TEST_P(Waypoints, AreReachedWithinTwoThousandMetres) {
   const WaypointCase& c = GetParam();
   meritko = static_cast<uint8_t>(c.zoom);
-  goal(1, {"SETWAYPOINTX", std::to_string(c.mapx), "SETWAYPOINTY", "0", "ENDGOAL"});
+  goal(1, {"SETWAYPOINTX", std::to_string(c.mapx), "SETWAYPOINTY", std::to_string(c.mapy), "ENDGOAL"});
   lode[1]->x = form->originx + c.shipx;
   lode[1]->y = form->originy;
   begin({1});
   EXPECT_DOUBLE_EQ(form->waypointx, form->originx + c.mapx / static_cast<double>(c.zoom));
+  EXPECT_DOUBLE_EQ(form->waypointy, form->originy + c.mapy / static_cast<double>(c.zoom));
   check();
   meritko = 1;
   EXPECT_EQ(form->goalpending[1], c.reached ? 0 : 1);
@@ -168,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Goals, Waypoints,
                                            WaypointCase{"Zoom1Behind", 1, -500, true},
                                            // 2000.5 metres round to the even 2000; 2000.8 to 2001
                                            WaypointCase{"HalfAMetrePastRoundsToEven", 1, 500, true, -0.125},
-                                           WaypointCase{"MostOfAMetrePast", 1, 500, false, -0.2}),
+                                           WaypointCase{"MostOfAMetrePast", 1, 500, false, -0.2},
+                                           WaypointCase{"Zoom2Below", 2, 0, true, 0, 500},
+                                           WaypointCase{"Zoom2FarBelow", 2, 0, false, 0, 525}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The pointer's sprite (the fixture's plain picture) as a box on the screen.
@@ -211,6 +215,7 @@ TEST_P(Pointers, PointFromTheShipTowardsTheTarget) {
   lode[2]->x = p.x + c.dx, lode[2]->y = p.y + c.dy;
   surfacefill(0);
   surfacecanvas().Font = TFont{};
+  surfacecanvas().Brush.Color = 255;  // what the frame left: the text's cell is black all the same
   check();
   Box b = pointerbox();
   if (c.angle < 0) {
@@ -224,6 +229,7 @@ TEST_P(Pointers, PointFromTheShipTowardsTheTarget) {
   bool upright = c.angle == 64 || c.angle == 192;
   EXPECT_EQ(b.bottom - b.top > b.right - b.left, upright);  // the 40 x 20 sprite turned
   double d = std::hypot(c.dx, c.dy);
+  EXPECT_EQ(surfacecanvas().Font.Color, 0);  // the texts drawn after it are black again
   EXPECT_TRUE(shows(Round(p.x + bytecos(c.angle) * 110), Round(p.y + bytesin(c.angle) * 110),
                     std::to_string(Round(d * 4)) + " m", 16777215));
 }
@@ -233,6 +239,44 @@ INSTANTIATE_TEST_SUITE_P(Goals, Pointers,
                                            PointerCase{"Right", 600, 0, 0}, PointerCase{"Left", -600, 0, 128},
                                            PointerCase{"At300", 300, 0, -1}, PointerCase{"At301", 301, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Goals, EveryKindOfGoalPointsToItsObject) {
+  const std::vector<std::vector<std::string>> kinds = {
+      {"SETPRIMARYTARGET", "2"}, {"SETPROTECTED", "2"}, {"SETWAYPOINTX", "600", "SETWAYPOINTY", "0"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind[0]);
+    std::vector<std::string> body = kind;
+    body.push_back("ENDGOAL");
+    goal(1, body);
+    begin({1});
+    Tlod& p = *lode[1];
+    p.x = form->originx, p.y = form->originy;
+    form->centerx = p.x, form->centery = p.y;
+    lode[2]->x = p.x + 600, lode[2]->y = p.y;
+    surfacefill(0);
+    check();
+    Box b = pointerbox();
+    ASSERT_GT(b.count, 0);
+    EXPECT_NEAR((b.left + b.right) / 2.0, p.x + 150, 1.0);
+    EXPECT_NEAR((b.top + b.bottom) / 2.0, p.y, 1.0);
+  }
+}
+
+// The bearing is taken from the view centre, the pointer stands around the
+// ship: with the ship off the centre the two differ.
+TEST_F(Goals, ThePointersDirectionIsSeenFromTheViewCentre) {
+  goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
+  begin({1});
+  Tlod& p = *lode[1];
+  p.x = form->centerx - 400, p.y = form->centery;
+  lode[2]->x = form->centerx, lode[2]->y = form->centery + 600;
+  surfacefill(0);
+  check();
+  Box b = pointerbox();
+  ASSERT_GT(b.count, 0);
+  EXPECT_NEAR((b.left + b.right) / 2.0, p.x, 1.0);
+  EXPECT_NEAR((b.top + b.bottom) / 2.0, p.y + 150, 1.0);
+}
 
 TEST_F(Goals, ThePointerFadesInBetweenThreeAndFiveHundredPixels) {
   goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
@@ -292,6 +336,20 @@ TEST_F(Goals, AfterGoalOneTheNextPendingGoalIsCurrent) {
   EXPECT_EQ(form->primarytarget, 4);
 }
 
+TEST_F(Goals, AGoalFileThatIsNotPendingIsNeverRead) {
+  goal(1, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
+  goal(100, {"SETPRIMARYTARGET", "3", "ENDGOAL"});  // left over, not defined by this battle
+  begin({1});
+  lode[2]->hull = 0;
+  ::testing::internal::CaptureStderr();
+  check();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(form->primarytargetgoal, 0);
+  EXPECT_EQ(form->primarytarget, 0);
+  check();
+  EXPECT_EQ(form->goalsdone, 1);
+}
+
 TEST_F(Goals, TheSequenceStopsAtGoalHundred) {
   goal(100, {"SETPRIMARYTARGET", "2", "ENDGOAL"});
   form->goalsactive = 1;
@@ -299,6 +357,8 @@ TEST_F(Goals, TheSequenceStopsAtGoalHundred) {
   form->currentgoal = 99;
   form->dalsigoal();
   EXPECT_EQ(form->currentgoal, 100);
+  check();
+  EXPECT_EQ(form->goalsdone, 0);
   lode[2]->hull = 0;
   check(3);
   EXPECT_EQ(form->currentgoal, 100);
@@ -377,6 +437,49 @@ TEST_F(Goals, AGoalEndsOnceEvenWhenItFailsAndCompletesInOneTick) {
   EXPECT_EQ(form->currentgoal, 1);  // a failed mission takes no further goal
 }
 
+// The monitor runs before the ships move: a ship found dead in the tick its
+// clock runs out died while the clock still ran.
+TEST_F(Goals, EveryKindOfGoalFailsWhenItsFailureAndItsCompletionComeInOneTick) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> setup;
+    int32_t GoalState::*clock;
+  };
+  const Row rows[] = {
+      {"destroy: clock out, target dead", {"SETPRIMARYTARGET", "2", "SETFAILCOUNTER", "1"}, &GoalState::failcounter},
+      {"protect: clock out, protected ship dead",
+       {"SETPROTECTED", "2", "SETCOMPLETECOUNTER", "1"},
+       &GoalState::completecounter},
+      {"waypoint: clock out, point reached",
+       {"SETWAYPOINTX", "0", "SETWAYPOINTY", "0", "SETFAILCOUNTER", "1"},
+       &GoalState::failcounter},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    form->missionprestige = 0;
+    for (auto& p : form->goalpending) p = 0;
+    lode[2]->hull = 1000;
+    lode[1]->x = form->originx, lode[1]->y = form->originy;
+    std::vector<std::string> body = row.setup;
+    for (const char* l : {"ONCOMPLETE", "SETPRESTIGE", "100", "ONFAIL", "SETPRESTIGE", "-1", "ENDGOAL"})
+      body.push_back(l);
+    goal(1, body);
+    goal(2, {"SETPRIMARYTARGET", "4", "ENDGOAL"});
+    begin({1, 2, 100});
+    static_cast<GoalState&>(*form).*row.clock = 1;
+    lode[2]->hull = 0;
+    check();
+    EXPECT_EQ(form->missionprestige, -1);
+    EXPECT_EQ(form->goalpending[0], 1);
+    EXPECT_EQ(form->goalpending[2], 0);
+    EXPECT_EQ(form->goalpending[100], 0);
+    check(2);
+    EXPECT_EQ(form->goalsdone, 1);
+    EXPECT_EQ(form->missionprestige, -1);
+    EXPECT_EQ(form->currentgoal, 1);
+  }
+}
+
 TEST_F(Goals, TheFirstGoalStartsClean) {
   form->waypointy = 7;  // what an earlier battle's goal may have left
   form->primarytarget = 3;
@@ -444,6 +547,8 @@ TEST_P(Clocks, StandOnTheScreenAndNotOverEachOther) {
   form->completeclock = form->protectedgoal = c.complete, form->completecounter = 4000;
   surfacefill(0);
   form->missionclock();
+  EXPECT_EQ(surfacecanvas().Font.Name, "default");  // what the texts after it are drawn in
+  EXPECT_EQ(surfacecanvas().Font.Size, 8);
   clockfont();
   int h = canvastextheight("R");
   if (c.fail) {

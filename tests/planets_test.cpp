@@ -204,6 +204,10 @@ TEST_F(Planets, ThePlayerIsWarnedOfACollisionCourseAndToldWhenItIsAvoided) {
     form.checkplanets(*player);
     EXPECT_EQ(player->collision, 0);
     EXPECT_EQ(newmessage, "Collision avoided...");
+    advancemessages();
+    newmessage.clear();
+    form.checkplanets(*player);
+    EXPECT_EQ(newmessage, "") << "told once, while the warning was the newest line";
   }
 }
 
@@ -244,6 +248,19 @@ TEST_F(Planets, BearingIsZeroAtTheTargetsPositionAndNoTargetBlocksNothing) {
   form.checkplanets(*enemy);
   EXPECT_EQ(enemy->bearing, 77);
   EXPECT_EQ(enemy->blocked, 0);
+}
+
+TEST_F(Planets, TheBearingIsTheArcCosineBearingRounded) {
+  // Angles where the arc-sine bearing would round the other way.
+  for (double want : {63.49, 191.49, 30.49}) {
+    SCOPED_TRACE(want);
+    const double a = want * std::acos(-1.0) / 128;
+    enemy->x = player->x - std::cos(a) * 1000;
+    enemy->y = player->y - std::sin(a) * 1000;
+    enemy->target = &lode[1];
+    form.checkplanets(*enemy);
+    EXPECT_EQ(enemy->bearing, Round(want));
+  }
 }
 
 TEST_F(Planets, TheMarchEndsPastATargetTheRoundedBearingMisses) {

@@ -135,6 +135,65 @@ TEST_F(Retarget, ThePlayersFirstCandidateNeedsAWholeHullPoint) {
   EXPECT_EQ(player->target, &lode[3]);
 }
 
+TEST_F(Retarget, ThePlayersWalkPassesEveryWreckInARowToALivingEnemy) {
+  struct Ship {
+    uint8_t side;
+    double hull;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Ship> ships;  // lode 2, 3, ...
+    int dead;                 // the player's target, a wreck
+    int next;
+  };
+  const Case cases[] = {
+      {"two wrecks after the target", {{2, 0}, {2, 0}, {2, -5}, {2, 40}}, 2, 5},
+      {"three wrecks and an ally", {{2, 0}, {2, -1}, {2, 0}, {2, -0.5}, {1, 80}, {2, 40}}, 2, 7},
+      {"wrecks on both sides of the wrap", {{2, -1}, {2, 40}, {2, 60}, {2, 0}, {2, 0}}, 5, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    enemy->hull = c.ships[0].hull;
+    for (size_t k = 1; k < c.ships.size(); ++k)
+      addship(c.ships[k].side, player->x + 300 + 50 * k, player->y).hull = c.ships[k].hull;
+    settarget(*player, c.dead);
+    retarget();
+    EXPECT_EQ(player->targetindex, c.next);
+    EXPECT_EQ(player->target, &lode[c.next]);
+  }
+}
+
+TEST_F(Retarget, ThePlayersFirstCandidateMayBeOfAThirdSide) {
+  // Only side 1 sends the first step on; the steps after it want side 2.
+  enemy->hull = 0;
+  addship(3, player->x + 300, player->y);
+  addship(2, player->x + 400, player->y);
+  settarget(*player, 2);
+  retarget();
+  EXPECT_EQ(player->target, &lode[3]);
+}
+
+// Ships 1 player, 2 the dead target, 3 the searcher's carrier (or the
+// searcher), 4 a far wreck, 5 a near ally of the player: the step over index
+// 3 lands on the far wreck and so asks for the nearest enemy, the player.
+TEST_F(Retarget, AShipSearchStepsOverItsOwnIndexInTheSameStep) {
+  for (bool fighter : {false, true}) {
+    SCOPED_TRACE(fighter ? "a fighter over its carrier" : "a ship over itself");
+    restart();
+    enemy->side = 1;
+    enemy->hull = 0;
+    Tlod& carrier = addship(2, player->x + 300, player->y);
+    addship(1, player->x + 9000, player->y).hull = 0;
+    addship(1, carrier.x + 250, carrier.y + 250);
+    Tlod& s = fighter ? addfighter(carrier, 1, 50) : carrier;
+    settarget(s, 2);
+    retarget();
+    EXPECT_EQ(s.targetindex, 1);
+    EXPECT_EQ(s.target, &lode[1]);
+  }
+}
+
 TEST_F(Retarget, ThePlayersFighterRetargetsWhateverThePlayersTargetDoes) {
   Tlod& f = addfighter(*player, 1, 50);
   addship(2, player->x + 600, player->y);
@@ -350,6 +409,30 @@ TEST_F(Retarget, EverySearchStopsTheSearchersBeams) {
          return *enemy;
        },
        true},
+      {"an always re-targeting class once the player's side has no ships",
+       [this]() -> Tlod& {
+         enemy->classname = "SB";
+         enemy->aitimer = 0;
+         player->hull = 0;
+         return *enemy;
+       },
+       false},
+      {"the player once the enemy has neither ships nor fighters",
+       [this]() -> Tlod& {
+         Tlod& carrier = addship(1, player->x, player->y + 300);
+         addfighter(carrier, 1, 50);  // a used slot, of the player's side
+         enemy->hull = 0;
+         return *player;
+       },
+       false},
+      {"an ally once the enemy has neither ships nor fighters",
+       [this]() -> Tlod& {
+         Tlod& ally = addship(1, player->x, player->y + 300);
+         settarget(ally, 2);
+         enemy->hull = 0;
+         return ally;
+       },
+       false},
       {"the cloak-firing class once the player's side has no ships",
        [this]() -> Tlod& {
          enemy->classname = "Morthessk class BB-WS";

@@ -46,7 +46,8 @@ class GoalAddShip : public ScriptFixture, public ::testing::WithParamInterface<A
 TEST_P(GoalAddShip, TheNewShipIsBroughtToTheCurrentZoom) {
   const AddedAtZoom& c = GetParam();
   classes[3] = c.classname;
-  lines[3] = {{185, "301"}, {beamline(1, 4), "151"}, {496, "31"}};  // torpedo life, beam reach, trail distance
+  // torpedo life, beam reach, the first and last trail distances
+  lines[3] = {{185, "301"}, {beamline(1, 4), "151"}, {496, "31"}, {502, "45"}};
   spritewidth = spriteheight = 200;
   TForm1& f = start(options).form();
   zoom(f, c.zoom);
@@ -66,6 +67,8 @@ TEST_P(GoalAddShip, TheNewShipIsBroughtToTheCurrentZoom) {
   EXPECT_EQ(s.beamradius[1], twin.beamradius[1]);
   EXPECT_EQ(s.traildist[1], Round(31.0 / c.zoom));
   EXPECT_EQ(s.traildist[1], twin.traildist[1]);
+  EXPECT_EQ(s.traildist[3], Round(45.0 / c.zoom));
+  EXPECT_EQ(s.traildist[3], twin.traildist[3]);
   EXPECT_EQ(s.hitdistance, twin.hitdistance);
   EXPECT_DOUBLE_EQ(s.torpedobanks[1].torpedospeed, twin.torpedobanks[1].torpedospeed);
   EXPECT_DOUBLE_EQ(s.x, f.originx + 400.0 / c.zoom);

@@ -294,6 +294,12 @@ TEST_F(Tractor, TheDrainingBeamFeedsOnTheFacingTurnedToIt) {
   run();
   EXPECT_EQ(enemy->armour, 0);
   EXPECT_EQ(enemy->hull, 995);
+  // A facing drained to exactly 0 is spent: the armour takes the next.
+  enemy->shields[1] = 0;
+  enemy->armour = 50;
+  run();
+  EXPECT_EQ(enemy->shields[1], 0);
+  EXPECT_EQ(enemy->armour, 45);
 }
 
 TEST_F(Tractor, TheBeamIsABundleOfLinesDrawnInTheOrderOfItsDraws) {

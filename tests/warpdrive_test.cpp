@@ -188,6 +188,16 @@ TEST_F(WarpDrive, ACrippledShipAtWarpTurnsAndSlowsUntilItIsTooSlow) {
   EXPECT_EQ(player->atwarp, 0);
   // The warp steering pulls the spin back onto the course before each turn.
   EXPECT_EQ(headings, (std::vector<int>{42, 42, 40}));
+  // At zoom 2 it slows by 1/2 a call, and warp lasts down to 10.
+  meritko = 2;
+  player->atwarp = 1;
+  player->speed = 11;
+  speeds.clear();
+  for (int k = 0; k < 4; ++k) {
+    run();
+    speeds.push_back(player->speed);
+  }
+  EXPECT_EQ(speeds, (std::vector<double>{10.5, 10, 9.5, 8}));
 }
 
 TEST_F(WarpDrive, PursuitSteersTheShorterWayAndWarpTheLongWay) {
@@ -199,8 +209,12 @@ TEST_F(WarpDrive, PursuitSteersTheShorterWayAndWarpTheLongWay) {
       {"pursuit up", true, 100, 110, 4, 104},
       {"pursuit down", true, 110, 100, 4, 106},
       {"pursuit snaps on near the course", true, 102, 100, 4, 100},
+      {"pursuit a turn off after turning is not snapped", true, 108, 100, 4, 104},
       {"pursuit down across 0", true, 10, 250, 4, 6},
       {"pursuit up across 0", true, 250, 10, 4, 254},
+      // Each test sees the heading the one before it left: the turn up
+      // wraps to 2, which the next test turns back down.
+      {"pursuit up onto 0 turns back", true, 254, 120, 4, 254},
       {"pursuit exactly opposite", true, 0, 128, 4, 0},
       {"pursuit exactly opposite downwards", true, 200, 72, 4, 200},
       {"warp down", false, 100, 90, 4, 96},
