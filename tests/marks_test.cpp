@@ -277,6 +277,28 @@ TEST_F(Marks, StationsAreKnownByTheirNameNotTheirClass) {
   EXPECT_GT(count(), 0);
 }
 
+// A turret named like a station matches the station entry by its name and the
+// turret entry by its class: emitter 2 of each stands elsewhere, and both draw.
+TEST_F(Marks, AShipMatchingAClassAndAStationNameGetsBothMarks) {
+  screen(1024);
+  const int x = form.panelx, y = form.panely;
+  const struct {
+    const char *classname, *name;
+    bool turret, station;
+  } cases[] = {{"TU", "Ostrakar Station", true, true},
+               {"TU", "Some turret", true, false},
+               {"SB", "Ostrakar Station", false, true}};
+  for (const auto& k : cases) {
+    clear();
+    surfacecanvas().Pen.Color = markpen;
+    player->classname = k.classname, player->name = k.name;
+    form.vykreslibeammark(*player, 2);
+    EXPECT_EQ(lit(x + 256, y + 114) && lit(x + 261, y + 114), k.turret) << k.classname << " " << k.name;
+    EXPECT_EQ(lit(x + 306, y + 128) && lit(x + 311, y + 128), k.station) << k.classname << " " << k.name;
+    EXPECT_EQ(count(), 6 * (k.turret + k.station)) << k.classname << " " << k.name;
+  }
+}
+
 // "V´Rask class DD-ES" stores the second corner above the first; the box
 // still covers the two rows between them.
 TEST_F(Marks, APulseBoxWithItsCornersUpsideDownStillDraws) {

@@ -322,4 +322,11 @@ TEST_F(Strip, SensorsDamagedShowTheirTextInRed) {
     EXPECT_TRUE(textshows(x, y, text, red, "haettenschweiler", 20)) << text;
     EXPECT_FALSE(blank(x, y, 20, 10)) << text;
   }
+
+  // Destroyed sensors: the longer word starts further left, over the other.
+  clear();
+  player->sensordamage = 4;
+  draw();
+  EXPECT_TRUE(textshows(34, 700, "DESTROYED", red, "haettenschweiler", 20));
+  EXPECT_TRUE(textshows(43, 670, "SENSORS", red, "haettenschweiler", 20));
 }
