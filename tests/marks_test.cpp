@@ -311,6 +311,18 @@ TEST_F(Marks, APulseBoxWithItsCornersUpsideDownStillDraws) {
   EXPECT_LE(count(), 9);
 }
 
+// Orsanvik's emitter 1 is an ellipse on (300, 80)-(313, 92): its sides are
+// drawn, the corners of its box are not.
+TEST_F(Marks, AnEllipseMarkLeavesTheCornersOfItsBox) {
+  screen(1024);
+  player->classname = "Orsanvik class CL-WS";
+  form.vykreslibeammark(*player, 1);
+  const int x = form.panelx, y = form.panely;
+  EXPECT_TRUE(lit(x + 300, y + 86));
+  EXPECT_TRUE(lit(x + 306, y + 80));
+  for (auto [cx, cy] : {std::pair{300, 80}, {312, 80}, {300, 91}, {312, 91}}) EXPECT_FALSE(lit(x + cx, y + cy));
+}
+
 TEST_F(Marks, LeavePenBrushAndFontAlone) {
   screen(1024);
   player->classname = "Orsanvik class CL-WS";  // emitter 1 is a filled ellipse
@@ -368,6 +380,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GivenCase{"CassovarLine", "Cassovar class BB-WS", 'b', 0, 2, 0, 303, 502, 415, 670},
                       GivenCase{"CassovarSecondArcBelow", "Cassovar class BB-WS", 'b', 0, 1, 0, 352, 545, 464, 713},
                       GivenCase{"WeskarnPolylineVertex", "Weskarn class DD-EX", 'b', 0, 2, 0, 358, 485, 470, 653},
+                      // The middle of the polyline's third segment, (341, 124)-(322, 128).
+                      GivenCase{"WeskarnPolylineLastSegment", "Weskarn class DD-EX", 'b', 0, 3, 0, 332, 552, 444,
+                                720},
                       GivenCase{"OrsanvikEllipse", "Orsanvik class CL-WS", 'b', 0, 1, 0, 300, 512, 412, 680},
                       GivenCase{"SellamyrShiftedLine", "Warship Sellamyr BB-WS", 'b', 0, 15, 0, 220, 487, 337, 656},
                       GivenCase{"SellamyrShiftedArcTop", "Warship Sellamyr BB-WS", 'b', 0, 6, 0, 328, 483, 445, 652},
