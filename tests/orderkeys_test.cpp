@@ -199,24 +199,22 @@ TEST_F(Commands, WithoutTheOtherWarheadOnlyTheMessageComes) {
 // The enemy's stasis field holds the warhead and aiming keys too; the time
 // ship is never held.
 TEST_F(Commands, WarheadAndAimingKeysWaitOutTheStasisField) {
-  player->torpedoammo[1] = player->torpedoammo[2] = 5;
-  form.stasis1 = 1;
-  for (int key : {vk::SHIFT, vk::letter('S'), vk::letter('A')}) {
-    tick({key});
-    tick();
+  for (const char* classname : {"", "Tesmarin class BB-TS"}) {
+    SCOPED_TRACE(classname);
+    const bool free = *classname != 0;
+    player->classname = classname;
+    player->torpedoammo[1] = player->torpedoammo[2] = 5;
+    form.stasis1 = 1;
+    for (int key : {vk::SHIFT, vk::letter('S'), vk::letter('A')}) {
+      tick({key});
+      tick();
+    }
+    EXPECT_EQ(player->torpedotype, free ? 2 : 1);
+    EXPECT_EQ(player->torpedoaim, free);
+    EXPECT_EQ(player->pulseaim, free);
+    EXPECT_EQ(message1.empty(), !free);
+    restart();
   }
-  EXPECT_EQ(player->torpedotype, 1);
-  EXPECT_EQ(player->torpedoaim, 0);
-  EXPECT_EQ(player->pulseaim, 0);
-  EXPECT_TRUE(message1.empty());
-  player->classname = "Tesmarin class BB-TS";
-  for (int key : {vk::SHIFT, vk::letter('S'), vk::letter('A')}) {
-    tick({key});
-    tick();
-  }
-  EXPECT_EQ(player->torpedotype, 2);
-  EXPECT_EQ(player->torpedoaim, 1);
-  EXPECT_EQ(player->pulseaim, 1);
 }
 
 // Tubes being loaded give their torpedo back to the old stock; the new
