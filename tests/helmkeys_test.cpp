@@ -73,6 +73,12 @@ TEST_F(Commands, HighEnergyTurnsCostEnergyAndTurnFaster) {
 }
 
 TEST_F(Commands, SpeedKeysAndTheSpeedLimits) {
+  tick({vk::numpad(8)});
+  EXPECT_EQ(player->speed, 0.5);
+  tick({vk::numpad(2)});
+  tick({vk::numpad(2)});
+  EXPECT_EQ(player->speed, -0.5);
+  player->speed = 0;
   hold({vk::numpad(8)}, 20);
   EXPECT_EQ(player->speed, 8);
   EXPECT_EQ(form.flashaccelerate, 1);
