@@ -161,7 +161,14 @@ TEST_P(HudModes, DrawWhatTheModeShows) {
   add(2, 640, 0);
   form.flashaccelerate = 1;
   player->freepower = 5;  // the split lowers it to 0 after the bars
+  // A charged beam on the schematic (a line down x = 377) and a damaged core.
+  player->classname = "Tesmarin class BB-TS";
+  player->beamcount = 1;
+  player->beamcharge[1] = player->beamcapacity[1] = 100;
+  player->corepower = 9;
   draw();
+  EXPECT_EQ(is(form.panelx + 377, form.panely + 88, rgbcolor(0, 128, 0)), k.panel);
+  EXPECT_EQ(!blank(form.panelx + 470, form.panely + 30, 90, 28), k.panel);
   EXPECT_EQ(is(cx, cy, radarwhite), k.panel);
   EXPECT_EQ(is(cx + 10, cy, radarred), k.panel);
   EXPECT_EQ(speedshows("0"), k.panel);

@@ -33,9 +33,11 @@ TEST_F(Commands, NextTargetCyclesOverTheLivingShipsAndComesHomeWhenNoneIsLeft) {
   addship(2, 0, 0);
   std::vector<int> seen;
   for (int press = 0; press < 4; ++press) {
+    player->beamfiring[5] = 1;
     tick({vk::letter('T')});
     tick();
     seen.push_back(player->targetindex);
+    EXPECT_EQ(player->beamfiring[5], 0);  // a new target stops the beams
   }
   EXPECT_EQ(seen, (std::vector<int>{3, 5, 2, 3}));  // 4 is dead
   for (int i = 2; i <= 5; ++i) lode[i]->hull = 0;

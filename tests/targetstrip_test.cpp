@@ -279,6 +279,35 @@ INSTANTIATE_TEST_SUITE_P(Ships, RowHeights,
                                            RowCase{"ThirtyTwo", 32, 16}, RowCase{"Two", 2, 16}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A row of the list: the labels in orange, name and class in the side's
+// colour, the per cents and all four letters in their bands.
+TEST_F(Strip, AListRowShowsEveryColumn) {
+  Tlod& t = target(300);
+  t.shields[4] = 30;  // aft: red
+  form.shiplist = 1;
+  form.drawshiplist(*player);
+  const int y = 52;
+  EXPECT_TRUE(shows(10, y, "SHIP 2", orange, black, 8));
+  EXPECT_TRUE(shows(80, y, "Harrow", red, black, 8));
+  EXPECT_TRUE(shows(230, y, "Pellik class DD-ES", red, black, 8));
+  EXPECT_TRUE(shows(370, y, "SHIELDS", orange, black, 8));
+  EXPECT_TRUE(shows(520, y, "ARMOUR", orange, black, 8));
+  EXPECT_TRUE(shows(650, y, "HULL", orange, black, 8));
+  EXPECT_TRUE(shows(590, y, "100 %", orange, black, 8));
+  EXPECT_TRUE(shows(705, y, "100 %", orange, black, 8));
+  for (auto [x, letter] : {std::pair{430, "F"}, {450, "S"}, {470, "P"}}) EXPECT_TRUE(shows(x, y, letter, green, black, 8));
+  EXPECT_TRUE(shows(490, y, "A", red, black, 8));
+}
+
+// The band covers the top 14 rows whatever was drawn there before.
+TEST_F(Strip, TheBandBlanksTheTopOfTheScreen) {
+  surfacefill(rgbcolor(0, 0, 200));
+  draw();
+  EXPECT_TRUE(blank(0, 13, 10, 1));
+  EXPECT_TRUE(blank(1014, 0, 10, 14));
+  EXPECT_TRUE(is(5, 14, rgbcolor(0, 0, 200)));
+}
+
 TEST_F(Strip, TheListSkipsTheDeadAndTheNextShipTakesRowOne) {
   player->hull = 0;
   add(1, 100, 0).name = "Alive";
