@@ -295,7 +295,8 @@ TEST_F(Strip, AListRowShowsEveryColumn) {
   EXPECT_TRUE(shows(650, y, "HULL", orange, black, 8));
   EXPECT_TRUE(shows(590, y, "100 %", orange, black, 8));
   EXPECT_TRUE(shows(705, y, "100 %", orange, black, 8));
-  for (auto [x, letter] : {std::pair{430, "F"}, {450, "S"}, {470, "P"}}) EXPECT_TRUE(shows(x, y, letter, green, black, 8));
+  for (auto [x, letter] : {std::pair{430, "F"}, {450, "S"}, {470, "P"}})
+    EXPECT_TRUE(shows(x, y, letter, green, black, 8)) << letter;
   EXPECT_TRUE(shows(490, y, "A", red, black, 8));
 }
 
