@@ -396,8 +396,10 @@ TEST_F(Readiness, ARevealedEnemyHasAPointerButNoDistance) {
   }
 }
 
-TEST_F(Readiness, NoPointerOnceASideHasEscaped) {
-  target(800);
+TEST_F(Readiness, NoPointerOnceASideHasEscapedOrTheTargetIsLost) {
+  target(800).hull = 0;
+  form.targetpointer(*player);
+  lode[form.lodecount]->hull = 1000;
   form.playerescaped = 1;
   form.targetpointer(*player);
   form.playerescaped = 0, form.enemyescaped = 1;
