@@ -87,18 +87,18 @@ void TForm1::radar(Tlod& ship) {
   for (int i = 2; i <= lodecount; ++i) {
     const Tlod* s = lode[i];
     if (!s) continue;
-    if (p.onradar(*s)) {
-      const int x = p.x(s->x), y = p.y(s->y);
-      const TColor colour = shipcolour(*s);
-      if (colour != black) dot(x, y, colour);
-      if (ship.target == &lode[i]) {
-        if (s->side == 1) c.Pen.Color = blue;
-        if (s->side == 2) c.Pen.Color = red;
-        // The box's black fill hollows out the dot.
-        if (colour != black) canvasrectangle(x - 1, y - 1, x + 3, y + 3);
-      }
+    // A carrier beyond the radar's reach takes its fighters with it, however
+    // close they have come.
+    if (!p.onradar(*s)) continue;
+    const int x = p.x(s->x), y = p.y(s->y);
+    const TColor colour = shipcolour(*s);
+    if (colour != black) dot(x, y, colour);
+    if (ship.target == &lode[i]) {
+      if (s->side == 1) c.Pen.Color = blue;
+      if (s->side == 2) c.Pen.Color = red;
+      // The box's black fill hollows out the dot.
+      if (colour != black) canvasrectangle(x - 1, y - 1, x + 3, y + 3);
     }
-    // A fighter stands on the radar by its own position, wherever its carrier is.
     fighterdots(*s, p);
   }
   fighterdots(ship, p);

@@ -2,6 +2,8 @@
 // the forced decloak.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "commandfixture.h"
 
 TEST_F(Commands, TheStasisFieldCostsItsClassEnergyAndStopsTheEnemy) {
@@ -41,6 +43,7 @@ TEST_F(Commands, TheStasisFieldCostsItsClassEnergyAndStopsTheEnemy) {
 
 TEST_F(Commands, ASingleTabPressCloaksAndTheShipFadesToFortyFiveInSeventyTicks) {
   player->hascloak = 1;
+  player->revealed = 1;  // found out under the last cloak
   enemy->sensorrating = 60;
   tick({vk::TAB});
   EXPECT_EQ(player->cloaked, 1);
@@ -60,6 +63,25 @@ TEST_F(Commands, ASingleTabPressCloaksAndTheShipFadesToFortyFiveInSeventyTicks) 
   EXPECT_EQ(player->alpha, 252);
 }
 
+// The fade stops below 250 and above 45, and the cloak drops only below 95.
+TEST_F(Commands, TheFadeAndTheDecloakKeepTheirBounds) {
+  const struct {
+    uint8_t cloaked, alpha, after;
+  } fades[] = {{0, 249, 252}, {0, 250, 250}, {1, 46, 43}, {1, 45, 45}};
+  for (const auto& f : fades) {
+    player->cloaked = f.cloaked, player->alpha = f.alpha;
+    tick();
+    EXPECT_EQ(player->alpha, f.after) << int(f.cloaked) << " " << int(f.alpha);
+  }
+  player->hascloak = 1;
+  player->cloaked = 1, player->alpha = 95;
+  tick({vk::TAB});
+  EXPECT_EQ(player->cloaked, 1);
+  EXPECT_EQ(player->alpha, 92);
+  tick({vk::TAB});
+  EXPECT_EQ(player->cloaked, 0);
+}
+
 TEST_F(Commands, AHeldTabTogglesTheCloakAtTheEndOfEachFade) {
   player->hascloak = 1;
   std::vector<int> toggles;
@@ -73,10 +95,7 @@ TEST_F(Commands, AHeldTabTogglesTheCloakAtTheEndOfEachFade) {
 }
 
 TEST_F(Commands, TheCloakIsRefused) {
-  struct Case {
-    const char* name;
-    std::function<void(Tlod&, TForm1&)> set;
-  } cases[] = {
+  const ShipSetup cases[] = {
       {"no cloak", [](Tlod& p, TForm1&) { p.hascloak = 0; }},
       {"not functional", [](Tlod& p, TForm1&) { p.cloakdamage = 3; }},
       {"destroyed", [](Tlod& p, TForm1&) { p.cloakdamage = 4; }},
@@ -87,7 +106,7 @@ TEST_F(Commands, TheCloakIsRefused) {
        }},
       {"not yet faded in", [](Tlod& p, TForm1&) { p.alpha = 245; }},
   };
-  for (const Case& c : cases) {
+  for (const ShipSetup& c : cases) {
     SCOPED_TRACE(c.name);
     player->hascloak = 1;
     c.set(*player, form);
@@ -125,6 +144,9 @@ TEST_F(Commands, TheDetectionTimeComesFromTheBestLivingEnemySensors) {
       {"a dead enemy does not count", {90, 60}, {2, 2}, {0, 1}, 1200},
       {"100 passes on", {100, 70}, {2, 2}, {1, 1}, 900},
       {"no enemy", {50}, {1}, {1}, 0},
+      // With no enemy counted the search stops after the best rating, an
+      // ally's here, even though an enemy remains in the array.
+      {"no enemy counted", {90, 60}, {1, 2}, {1, 1}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,6 +159,7 @@ TEST_F(Commands, TheDetectionTimeComesFromTheBestLivingEnemySensors) {
       s.hull = c.hulls[k];
     }
     aim(2);
+    form.noenemyships = std::string(c.name) == "no enemy counted";
     tick({vk::TAB});
     EXPECT_EQ(player->cloaked, 1);
     EXPECT_EQ(player->detecttime, c.detecttime);
@@ -156,4 +179,9 @@ TEST_F(Commands, ALostCloakingDeviceDropsAFadedCloakEvenOnAFrozenScreen) {
   tick();
   EXPECT_EQ(player->cloaked, 0);
   EXPECT_EQ(player->revealed, 1);
+  // A device not functional drops it as well.
+  player->cloaked = 1, player->revealed = 0;
+  player->cloakdamage = 3;
+  tick();
+  EXPECT_EQ(player->cloaked, 0);
 }

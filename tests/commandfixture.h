@@ -18,6 +18,12 @@
 #include "datafiles.h"
 #include "testfolder.h"
 
+// A case of a table: its name and how it sets up the player's ship and the form.
+struct ShipSetup {
+  const char* name;
+  std::function<void(Tlod&, TForm1&)> set;
+};
+
 class Commands : public TempFolder {
  protected:
   TForm1 form;

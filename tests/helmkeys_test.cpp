@@ -25,6 +25,7 @@ TEST_F(Commands, HelmKeysAreRefused) {
       {"at warp", [](Tlod& p, TForm1&) { p.atwarp = 1; }, false, false},
       {"warming up the warp drive", [](Tlod& p, TForm1&) { p.warpengaging = 1; }, false, true},
       {"engines destroyed", [](Tlod& p, TForm1&) { p.enginedamage = 4; }, false, false},
+      {"engines not functional", [](Tlod& p, TForm1&) { p.enginedamage = 3; }, true, true},
       {"held by stasis", [](Tlod&, TForm1& f) { f.stasis1 = 1; }, false, false},
       {"time ship in stasis",
        [](Tlod& p, TForm1& f) {
@@ -72,6 +73,12 @@ TEST_F(Commands, HighEnergyTurnsCostEnergyAndTurnFaster) {
 }
 
 TEST_F(Commands, SpeedKeysAndTheSpeedLimits) {
+  tick({vk::numpad(8)});
+  EXPECT_EQ(player->speed, 0.5);
+  tick({vk::numpad(2)});
+  tick({vk::numpad(2)});
+  EXPECT_EQ(player->speed, -0.5);
+  player->speed = 0;
   hold({vk::numpad(8)}, 20);
   EXPECT_EQ(player->speed, 8);
   EXPECT_EQ(form.flashaccelerate, 1);
@@ -87,6 +94,11 @@ TEST_F(Commands, SpeedKeysAndTheSpeedLimits) {
   EXPECT_EQ(player->speed, 8);
   player->pursuit = 0;
   tick();
+  EXPECT_EQ(player->speed, 6);
+  // Warming up the warp drive lifts the limit, but not the accelerate key's own.
+  player->warpengaging = 1;
+  player->speed = 5.8;
+  tick({vk::numpad(8)});
   EXPECT_EQ(player->speed, 6);
 }
 
@@ -140,6 +152,24 @@ TEST_F(Commands, AShieldRefusalRepeatsItsSoundEveryTick) {
   tick({vk::UP});
   EXPECT_EQ(message1, "Not enough energy for shield reinforcement");
   EXPECT_EQ(player->shields[1], 0);
+}
+
+// A damaged generator still takes energy; one not functional does not; and
+// the enemy's stasis field holds every facing.
+TEST_F(Commands, ShieldReinforcementByGeneratorStateAndStasis) {
+  const struct {
+    uint8_t damage, stasis1;
+    bool reinforced;
+  } cases[] = {{2, 0, true}, {3, 0, false}, {1, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.damage) << " " << int(c.stasis1));
+    player->shielddamage[1] = c.damage;
+    form.stasis1 = c.stasis1;
+    tick({vk::UP});
+    EXPECT_EQ(player->shields[1], c.reinforced ? 500 : 0);
+    EXPECT_EQ(player->energy, c.reinforced ? 450 : 500);
+    restart();
+  }
 }
 
 TEST_F(Commands, PowerKeysStayWithinTheCore) {

@@ -1,4 +1,5 @@
 // The schematic mark tables and the three mark routines.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,6 +126,354 @@ INSTANTIATE_TEST_SUITE_P(
         SharedCase{"PulseZheMorrin", marktables::pulsetable,
                    {"Zhe\xB4Morrin class CA-CC", "Zhe\xB4Morrin V class BC-CC", "Zhe\xB4Morrin R class DN-WS"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every table in its search order: each key, whether it is a station's name,
+// and how many marks it holds (by bank for tubes and cells).
+TEST(MarkTables, KeysStandInTheirOrderWithTheirMarks) {
+  const char* const beams[] = {
+      "Othrani Destroyer (1)",
+      "Unknown class (8)",
+      "Vel\xB4" "ua DD (5)",
+      "Tesmarin class BB-TS (5)",
+      "Warship Sellamyr BB-WS (18)",
+      "Species Ulveth Bioship (1)",
+      "CALDRIN class FF-EX (6)",
+      "name Ixtaval class Battlestation (8)",
+      "name Qormeth class Battlestation (8)",
+      "name Starbase Kelmorra (8)",
+      "name Ostrakar Station (8)",
+      "name Gaveth Orrim (8)",
+      "name Sulleth Orrim (8)",
+      "TU (3)",
+      "Z\xB4" "Mirra class CA-CC (4)",
+      "Nocthar class CL-SC (3)",
+      "Quellox class BB-CC (10)",
+      "Tactical Quellox class BB-WS (10)",
+      "Lissarn class BB-WS (8)",
+      "Carvindel class CA-SC (4)",
+      "Interceptor class WD-EX (4)",
+      "Glomarre class BC-CC (4)",
+      "Glomarre class BB-WS (4)",
+      "Glomarre class CA-EX (4)",
+      "Ysvandel class BB-TS (5)",
+      "Cassovar class BB-WS (7)",
+      "Ordessan class BC-WS (6)",
+      "Sundrevar R class BB-WS (17)",
+      "Sevrallo class FF-SC (2)",
+      "Gaskirran class BC-FS (8)",
+      "Vel\xB4" "ua BB (5)",
+      "Imbraxis class BC-WS (12)",
+      "Mekkot class BC-WS (10)",
+      "Drusca class WD-FS (5)",
+      "Pellik class DD-ES (4)",
+      "Weskarn class DD-EX (5)",
+      "Kethrys class WD-FS (3)",
+      "Skaldrin class CL-EX (3)",
+      "Zok\xB4" "Hrat class CA-SC (4)",
+      "Quessalin class FF-ES (9)",
+      "Pyrrin R class DD-ES (11)",
+      "Harnvold class CL-ES (7)",
+      "Pyrrin class FF-SC (11)",
+      "Sorvel class CA-WS (10)",
+      "M\xB4" "Revka class CL-WS (8)",
+      "Dekhar class CA-WS (8)",
+      "Ruskeno class FF-EX (2)",
+      "Pelgrath class BC-WS (4)",
+      "Fighter class DD-ES (1)",
+      "Zhe\xB4" "Morrin class CA-CC (5)",
+      "Zhe\xB4" "Morrin V class BC-CC (5)",
+      "Zhe\xB4" "Morrin R class DN-WS (5)",
+      "Estrevin class DD-CC (8)",
+      "Kresh\xB4" "Ta class BC-WS (4)",
+      "Durg\xB4" "Hal class BB-WS (4)",
+      "Halvenor R class BC-WS (18)",
+      "Halvenor class CL-CC (12)",
+      "Zerrault class DD-ES (3)",
+      "Sundrevar class BC-CC (11)",
+      "Kolmareth class CL-CC (9)",
+      "Valdrith class BC-WS (1)",
+      "Tiranthe class CA-FS (5)",
+      "Tiranthe class CA-SC (5)",
+      "Tervasse class CA-FS (3)",
+      "Talvaskar class BB-WS (12)",
+      "Talvaskar R class BB-WS (16)",
+      "Ferrolan class CL-EX (13)",
+      "Endgame Sellamyr (13)",
+      "Orsanvik class CL-WS (2)",
+  };
+  const char* const torpedoes[] = {
+      "Othrani Destroyer (2:4 4:4)",
+      "Unknown class (1:3 3:3)",
+      "Vel\xB4" "ua DD (1:1 3:1)",
+      "Mollarak class BC-WS (1:1)",
+      "Tesmarin class BB-TS (1:2 3:2)",
+      "Warship Sellamyr BB-WS (1:6 2:2 3:2 4:2)",
+      "CALDRIN class FF-EX (1:4 3:2)",
+      "name Gaveth Orrim (1:1 2:1 3:1 4:1)",
+      "name Sulleth Orrim (1:1 2:1 3:1 4:1)",
+      "name Ixtaval class Battlestation (1:3 2:3 3:3 4:3)",
+      "name Qormeth class Battlestation (1:3 2:3 3:3 4:3)",
+      "name Starbase Kelmorra (1:3 2:3 3:3 4:3)",
+      "name Ostrakar Station (1:3 2:3 3:3 4:3)",
+      "TU (1:1 2:1 3:1 4:1)",
+      "Z\xB4" "Mirra class CA-CC (1:1 3:1)",
+      "Nocthar class CL-SC (1:1 3:1)",
+      "Grelk FF-WS (1:3 3:1)",
+      "Tactical Quellox class BB-WS (1:3 2:3 3:3 4:3)",
+      "Quellox class BB-CC (1:3 2:3 3:3 4:3)",
+      "Lissarn class BB-WS (1:3 3:3)",
+      "Carvindel class CA-SC (1:1 2:1 3:1 4:1)",
+      "Interceptor class WD-EX (1:1 3:1)",
+      "Glomarre class BC-CC (1:1 2:1 3:1 4:1)",
+      "Glomarre class BB-WS (1:1 2:1 3:1 4:1)",
+      "Glomarre class CA-EX (1:1 2:1 3:1 4:1)",
+      "Ysvandel class BB-TS (1:3 3:3)",
+      "Cassovar class BB-WS (1:4 3:4)",
+      "Ordessan class BC-WS (1:3 3:2)",
+      "Sundrevar R class BB-WS (1:5 3:1)",
+      "Sevrallo class FF-SC (1:1)",
+      "Gaskirran class BC-FS (1:3 3:1)",
+      "Morthessk class BB-WS (1:3 2:2 3:2 4:2)",
+      "Vel\xB4" "ua BB (1:2 3:2)",
+      "Imbraxis class BC-WS (1:2 3:2)",
+      "Mekkot class BC-WS (1:2 3:1)",
+      "Drusca class WD-FS (1:2)",
+      "Pellik class DD-ES (1:1)",
+      "Weskarn class DD-EX (1:2 3:1)",
+      "Kethrys class WD-FS (1:1 3:1)",
+      "Skaldrin class CL-EX (1:1 3:1)",
+      "Zok\xB4" "Hrat class CA-SC (1:2 3:1)",
+      "Quessalin class FF-ES (1:2 3:2)",
+      "Vireske class FF-ES (1:1)",
+      "Pyrrin R class DD-ES (1:2 3:2)",
+      "Harnvold class CL-ES (1:2 3:2)",
+      "Pyrrin class FF-SC (1:2 3:2)",
+      "G\xB4" "Orzhun class CL-WS (1:1 3:1)",
+      "Sorvel class CA-WS (1:1 3:1)",
+      "M\xB4" "Revka class CL-WS (1:1 3:1)",
+      "Dekhar class CA-WS (1:1)",
+      "Ruskeno class FF-EX (1:1)",
+      "Pelgrath class BC-WS (1:1 3:1)",
+      "Fighter class DD-ES (1:1 3:1)",
+      "Zhe\xB4" "Morrin class CA-CC (1:1 3:1)",
+      "Zhe\xB4" "Morrin V class BC-CC (1:1 3:1)",
+      "Zhe\xB4" "Morrin R class DN-WS (1:1 3:1)",
+      "Estrevin class DD-CC (1:2 3:2)",
+      "Kresh\xB4" "Ta class BC-WS (1:2 3:1)",
+      "Zerrault class DD-ES (1:1 3:1)",
+      "Sundrevar class BC-CC (1:1 3:1)",
+      "Kolmareth class CL-CC (1:1 3:1)",
+      "Tiranthe class CA-FS (1:5 3:1)",
+      "Tiranthe class CA-SC (1:5 3:1)",
+      "Tervasse class CA-FS (1:11 2:2 4:2)",
+      "Durg\xB4" "Hal V class BB-WS (1:2 3:2)",
+      "Durg\xB4" "Hal class BB-WS (1:2 3:2)",
+      "V\xB4" "Rask class DD-ES (1:1)",
+      "V\xB4" "Rask class FF-EX (1:1)",
+      "Halvenor R class BC-WS (1:2 3:2)",
+      "Halvenor class CL-CC (1:2 3:2)",
+      "Valdrith class BC-WS (1:1 3:1)",
+      "Ferrolan class CL-EX (1:2 3:2)",
+      "Endgame Sellamyr (1:2 3:2)",
+      "Talvaskar class BB-WS (1:3 3:3)",
+      "Talvaskar R class BB-WS (1:3 3:3)",
+      "Orsanvik class CL-WS (1:2 3:2)",
+  };
+  const char* const pulses[] = {
+      "Mollarak class BC-WS (1:2 2:1 3:2 4:1)",
+      "Grelk FF-WS (1:1)",
+      "Quellox class BB-CC (1:2 2:3 3:2 4:3)",
+      "Tactical Quellox class BB-WS (1:2 2:3 3:2 4:3)",
+      "Glomarre class BB-WS (1:1 2:1 3:1 4:1)",
+      "Ordessan class BC-WS (1:4)",
+      "Gaskirran class BC-FS (1:2)",
+      "Morthessk class BB-WS (1:4 2:3 3:3 4:3)",
+      "Durg\xB4" "Hal V class BB-WS (1:3 2:1 3:1 4:1)",
+      "Vireske class FF-ES (1:2)",
+      "G\xB4" "Orzhun class CL-WS (1:2)",
+      "Zhe\xB4" "Morrin class CA-CC (1:3)",
+      "Zhe\xB4" "Morrin V class BC-CC (1:3)",
+      "Zhe\xB4" "Morrin R class DN-WS (1:3)",
+      "Kresh\xB4" "Ta class BC-WS (1:1)",
+      "V\xB4" "Rask class DD-ES (1:2)",
+      "V\xB4" "Rask class FF-EX (1:2)",
+      "Valdrith class BC-WS (1:4 3:1)",
+      "Orsanvik class CL-WS (1:4)",
+  };
+  auto listed = [](std::span<const marktables::Entry> table, bool banks) {
+    std::vector<std::string> v;
+    for (const marktables::Entry& e : table) {
+      std::string counts;
+      if (!banks) counts = std::to_string(e.marks.size());
+      for (int bank = 1; banks && bank <= 4; ++bank) {
+        size_t n = 0;
+        for (const marktables::Mark& m : e.marks) n += m.bank == bank;
+        if (n) counts += (counts.empty() ? "" : " ") + std::to_string(bank) + ":" + std::to_string(n);
+      }
+      v.push_back((e.byname ? "name " : "") + std::string(e.key) + " (" + counts + ")");
+    }
+    return v;
+  };
+  EXPECT_EQ(listed(marktables::beamtable(), false), std::vector<std::string>(std::begin(beams), std::end(beams)));
+  EXPECT_EQ(listed(marktables::torpedotable(), true),
+            std::vector<std::string>(std::begin(torpedoes), std::end(torpedoes)));
+  EXPECT_EQ(listed(marktables::pulsetable(), true), std::vector<std::string>(std::begin(pulses), std::end(pulses)));
+}
+
+namespace {
+
+// A mark as text: bank:index, form, the reference when not the panel, the
+// points, and a box's step.
+std::string describe(const marktables::Mark& m) {
+  static const char* const forms[] = {"line", "arc", "doublearc", "ellipse", "box"};
+  auto point = [](marktables::Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); };
+  std::string s = std::to_string(m.bank) + ":" + std::to_string(m.index) + " " + forms[int(m.form)];
+  if (m.ref == marktables::Ref::screen) s += " screen" + point(m.shift);
+  if (m.ref == marktables::Ref::screenx) s += " screenx" + std::to_string(m.shift.x);
+  for (int i = 0; i < m.count; ++i) s += " " + point(m.p[i]);
+  if (m.form == marktables::Form::box) s += " step " + point(m.step);
+  return s;
+}
+
+}  // namespace
+
+// The entries whose marks come with their classes hold them as given (the
+// second Talvaskar class shares the first one's list, checked above).
+TEST(MarkTables, TheEntriesGivenWithTheirClassesHoldTheirMarks) {
+  const std::map<std::string_view, std::vector<std::string>> beams = {
+      {"Tesmarin class BB-TS",
+       {"0:1 line 377,83 377,93",
+        "0:2 line 297,42 297,49",
+        "0:3 line 297,126 297,133",
+        "0:4 line 326,68 349,75",
+        "0:5 line 326,108 349,100"}},
+      {"Cassovar class BB-WS",
+       {"0:1 doublearc 318,55 386,120 400,86 313,57 313,117 400,86",
+        "0:2 line 303,76 302,83",
+        "0:3 line 303,98 302,91",
+        "0:4 line 262,58 269,69",
+        "0:5 line 262,116 269,105",
+        "0:6 doublearc 312,49 392,126 400,86 313,57 313,117 400,86",
+        "0:7 line 315,76 315,99"}},
+      {"Weskarn class DD-EX",
+       {"0:1 line 371,82 371,96",
+        "0:2 line 371,71 358,59 341,51 322,47",
+        "0:3 line 371,104 358,116 341,124 322,128",
+        "0:4 line 367,75 354,63 337,55 318,51",
+        "0:5 line 367,100 354,112 337,120 318,124"}},
+      {"Orsanvik class CL-WS",
+       {"0:1 ellipse 300,80 313,92",
+        "0:2 line 369,80 369,94"}},
+      {"Valdrith class BC-WS",
+       {"0:1 line screenx112 305,45 310,45"}},
+      {"Warship Sellamyr BB-WS",
+       {"0:1 line 355,88 365,88",
+        "0:2 line 337,69 347,69",
+        "0:3 line 337,107 347,107",
+        "0:4 line 220,77 230,77",
+        "0:5 line 220,99 230,99",
+        "0:6 arc screen117,169 275,483 382,545 380,505 312,484",
+        "0:7 arc screen117,169 275,483 382,545 312,542 380,522",
+        "0:8 line screen117,169 292,486 284,492",
+        "0:9 line screen117,169 292,540 284,534",
+        "0:10 arc screen117,169 250,472 412,564 403,506 308,478",
+        "0:11 arc screen117,169 250,453 412,556 308,550 404,520",
+        "0:12 line screen117,169 290,482 279,490",
+        "0:13 line screen117,169 290,544 279,537",
+        "0:14 line screen117,169 283,500 283,527",
+        "0:15 line screen117,169 221,487 210,487",
+        "0:16 line screen117,169 221,540 210,540",
+        "0:17 line screen117,169 187,504 186,511",
+        "0:18 line screen117,169 186,516 187,523"}},
+  };
+  const std::map<std::string_view, std::vector<std::string>> torpedoes = {
+      {"Othrani Destroyer",
+       {"2:1 box 260,102 262,104 step 8,0",
+        "2:2 box 290,112 292,114 step 8,0",
+        "2:3 box 320,112 322,114 step 8,0",
+        "2:4 box 350,102 352,104 step 8,0",
+        "4:1 box 260,71 262,73 step 8,0",
+        "4:2 box 290,61 292,63 step 8,0",
+        "4:3 box 320,61 322,63 step 8,0",
+        "4:4 box 350,71 352,73 step 8,0"}},
+      {"Warship Sellamyr BB-WS",
+       {"1:1 box 291,75 293,77 step 8,0",
+        "1:2 box 291,97 293,99 step 8,0",
+        "1:3 box 380,28 382,30 step 0,8",
+        "1:4 box 380,120 382,122 step 0,8",
+        "1:5 box 390,42 392,44 step 0,8",
+        "1:6 box 390,114 392,116 step 0,8",
+        "2:1 box 350,122 352,124 step 8,-4",
+        "2:2 box 305,108 307,110 step 8,0",
+        "3:1 box 255,80 257,82 step 8,0",
+        "3:2 box 255,92 257,94 step 8,0",
+        "4:1 box 350,51 352,53 step 8,4",
+        "4:2 box 305,65 307,67 step 8,0"}},
+      {"Tervasse class CA-FS",
+       {"1:1 box 334,78 336,80 step 0,0",
+        "1:2 box 334,86 336,88 step 0,0",
+        "1:3 box 334,94 336,96 step 0,0",
+        "1:4 box 328,86 330,88 step 0,0",
+        "1:5 box 275,78 277,80 step 0,0",
+        "1:6 box 275,86 277,88 step 0,0",
+        "1:7 box 275,94 277,96 step 0,0",
+        "1:8 box 269,74 271,76 step 0,0",
+        "1:9 box 269,82 271,84 step 0,0",
+        "1:10 box 269,90 271,92 step 0,0",
+        "1:11 box 269,98 271,100 step 0,0",
+        "2:1 box 324,125 326,127 step 0,0",
+        "2:2 box 332,125 334,127 step 0,0",
+        "4:1 box 324,46 326,48 step 0,0",
+        "4:2 box 332,46 334,48 step 0,0"}},
+      {"Talvaskar class BB-WS",
+       {"1:1 box screen111,167 354,512 356,514 step 8,0",
+        "1:2 box screen111,167 309,501 311,503 step 8,0",
+        "1:3 box screen111,167 309,523 311,525 step 8,0",
+        "3:1 box screen111,167 244,512 246,514 step 8,0",
+        "3:2 box screen111,167 269,501 271,503 step 8,0",
+        "3:3 box screen111,167 269,523 271,525 step 8,0"}},
+      {"Mollarak class BC-WS",
+       {"1:1 box 365,87 372,91 step 8,0"}},
+  };
+  const std::map<std::string_view, std::vector<std::string>> pulses = {
+      {"Morthessk class BB-WS",
+       {"1:1 box 287,47 289,49 step 0,9",
+        "1:2 box 299,37 301,39 step 0,9",
+        "1:3 box 315,37 317,39 step 0,9",
+        "1:4 box 328,47 330,49 step 0,9",
+        "2:1 box 350,79 352,81 step 9,0",
+        "2:2 box 360,94 362,96 step 9,0",
+        "2:3 box 350,109 352,111 step 9,0",
+        "3:1 box 287,103 289,105 step 0,9",
+        "3:2 box 308,106 310,108 step 0,9",
+        "3:3 box 328,103 330,105 step 0,9",
+        "4:1 box 220,79 222,81 step 9,0",
+        "4:2 box 210,94 212,96 step 9,0",
+        "4:3 box 220,109 222,111 step 9,0"}},
+      {"Valdrith class BC-WS",
+       {"1:1 box screenx112 257,60 259,64 step 0,9",
+        "1:2 box screenx112 357,60 359,64 step 0,9",
+        "1:3 box screenx112 277,75 279,79 step 0,9",
+        "1:4 box screenx112 337,75 339,79 step 0,9",
+        "3:1 box screenx112 316,102 318,105 step 0,9"}},
+      {"V\xB4" "Rask class DD-ES",
+       {"1:1 box 362,66 364,64 step 0,9",
+        "1:2 box 242,66 244,64 step 0,9"}},
+  };
+  const struct {
+    std::span<const marktables::Entry> (*table)();
+    const std::map<std::string_view, std::vector<std::string>>& given;
+  } tables[] = {
+      {marktables::beamtable, beams}, {marktables::torpedotable, torpedoes}, {marktables::pulsetable, pulses}};
+  for (const auto& t : tables)
+    for (const auto& [key, marks] : t.given) {
+      const marktables::Entry* e = entry(t.table(), key);
+      ASSERT_NE(e, nullptr) << key;
+      std::vector<std::string> held;
+      for (const marktables::Mark& m : e->marks) held.push_back(describe(m));
+      EXPECT_EQ(held, marks) << key;
+    }
+}
 
 namespace {
 
@@ -277,6 +626,28 @@ TEST_F(Marks, StationsAreKnownByTheirNameNotTheirClass) {
   EXPECT_GT(count(), 0);
 }
 
+// A turret named like a station matches the station entry by its name and the
+// turret entry by its class: emitter 2 of each stands elsewhere, and both draw.
+TEST_F(Marks, AShipMatchingAClassAndAStationNameGetsBothMarks) {
+  screen(1024);
+  const int x = form.panelx, y = form.panely;
+  const struct {
+    const char *classname, *name;
+    bool turret, station;
+  } cases[] = {{"TU", "Ostrakar Station", true, true},
+               {"TU", "Some turret", true, false},
+               {"SB", "Ostrakar Station", false, true}};
+  for (const auto& k : cases) {
+    clear();
+    surfacecanvas().Pen.Color = markpen;
+    player->classname = k.classname, player->name = k.name;
+    form.vykreslibeammark(*player, 2);
+    EXPECT_EQ(lit(x + 256, y + 114) && lit(x + 261, y + 114), k.turret) << k.classname << " " << k.name;
+    EXPECT_EQ(lit(x + 306, y + 128) && lit(x + 311, y + 128), k.station) << k.classname << " " << k.name;
+    EXPECT_EQ(count(), 6 * (k.turret + k.station)) << k.classname << " " << k.name;
+  }
+}
+
 // "V´Rask class DD-ES" stores the second corner above the first; the box
 // still covers the two rows between them.
 TEST_F(Marks, APulseBoxWithItsCornersUpsideDownStillDraws) {
@@ -287,6 +658,18 @@ TEST_F(Marks, APulseBoxWithItsCornersUpsideDownStillDraws) {
   EXPECT_TRUE(lit(form.panelx + 362, form.panely + 64) || lit(form.panelx + 362, form.panely + 65));
   EXPECT_GT(count(), 0);
   EXPECT_LE(count(), 9);
+}
+
+// Orsanvik's emitter 1 is an ellipse on (300, 80)-(313, 92): its sides are
+// drawn, the corners of its box are not.
+TEST_F(Marks, AnEllipseMarkLeavesTheCornersOfItsBox) {
+  screen(1024);
+  player->classname = "Orsanvik class CL-WS";
+  form.vykreslibeammark(*player, 1);
+  const int x = form.panelx, y = form.panely;
+  EXPECT_TRUE(lit(x + 300, y + 86));
+  EXPECT_TRUE(lit(x + 306, y + 80));
+  for (auto [cx, cy] : {std::pair{300, 80}, {312, 80}, {300, 91}, {312, 91}}) EXPECT_FALSE(lit(x + cx, y + cy));
 }
 
 TEST_F(Marks, LeavePenBrushAndFontAlone) {
@@ -346,6 +729,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GivenCase{"CassovarLine", "Cassovar class BB-WS", 'b', 0, 2, 0, 303, 502, 415, 670},
                       GivenCase{"CassovarSecondArcBelow", "Cassovar class BB-WS", 'b', 0, 1, 0, 352, 545, 464, 713},
                       GivenCase{"WeskarnPolylineVertex", "Weskarn class DD-EX", 'b', 0, 2, 0, 358, 485, 470, 653},
+                      // The middle of the polyline's third segment, (341, 124)-(322, 128).
+                      GivenCase{"WeskarnPolylineLastSegment", "Weskarn class DD-EX", 'b', 0, 3, 0, 332, 552, 444,
+                                720},
                       GivenCase{"OrsanvikEllipse", "Orsanvik class CL-WS", 'b', 0, 1, 0, 300, 512, 412, 680},
                       GivenCase{"SellamyrShiftedLine", "Warship Sellamyr BB-WS", 'b', 0, 15, 0, 220, 487, 337, 656},
                       GivenCase{"SellamyrShiftedArcTop", "Warship Sellamyr BB-WS", 'b', 0, 6, 0, 328, 483, 445, 652},

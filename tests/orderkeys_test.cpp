@@ -80,6 +80,19 @@ TEST_F(Commands, AHeldFireKeyAtAnOwnShipFiresAfterTwentyTicks) {
   }
 }
 
+// Without a target there is no side to fire at and no one to warn about.
+TEST_F(Commands, AFireKeyWithoutATargetOrdersNothing) {
+  player->target = nullptr;
+  for (const FireKey& k : firekeys) {
+    SCOPED_TRACE(k.name);
+    tick({k.key});
+    EXPECT_EQ(player->*k.flag, 0);
+    EXPECT_EQ(form.*k.counter, 0);
+    tick();
+  }
+  EXPECT_TRUE(message1.empty());
+}
+
 TEST_F(Commands, ATargetBehindAPlanetGetsNoOrderButOneMessage) {
   player->blocked = 1;
   hold({vk::letter('X')}, 5);
@@ -163,6 +176,45 @@ TEST_F(Commands, WithoutTheOtherWarheadOnlyTheMessageComes) {
   EXPECT_EQ(message1, "No other warheads are available");
   EXPECT_EQ(reporttorpedoes, 1);
   EXPECT_EQ(form.delaywarhead, 15);
+
+  // The same the other way round: primaries loaded, no secondaries left.
+  tick();
+  clearmessages();
+  player->torpedotype = 1;
+  player->torpedoammo[1] = 4;
+  player->torpedoammo[2] = 0;
+  tick({vk::SHIFT});
+  EXPECT_EQ(player->torpedotype, 1);
+  EXPECT_EQ(message1, "No other warheads are available");
+
+  // Called with no primaries left, the switch keeps the secondaries.
+  clearmessages();
+  player->torpedotype = 2;
+  player->torpedoammo[1] = 0;
+  form.zmenwarheads(*player);
+  EXPECT_EQ(player->torpedotype, 2);
+  EXPECT_TRUE(newmessage.empty());
+}
+
+// The enemy's stasis field holds the warhead and aiming keys too; the time
+// ship is never held.
+TEST_F(Commands, WarheadAndAimingKeysWaitOutTheStasisField) {
+  for (const char* classname : {"", "Tesmarin class BB-TS"}) {
+    SCOPED_TRACE(classname);
+    const bool free = *classname != 0;
+    player->classname = classname;
+    player->torpedoammo[1] = player->torpedoammo[2] = 5;
+    form.stasis1 = 1;
+    for (int key : {vk::SHIFT, vk::letter('S'), vk::letter('A')}) {
+      tick({key});
+      tick();
+    }
+    EXPECT_EQ(player->torpedotype, free ? 2 : 1);
+    EXPECT_EQ(player->torpedoaim, free);
+    EXPECT_EQ(player->pulseaim, free);
+    EXPECT_EQ(message1.empty(), !free);
+    restart();
+  }
 }
 
 // Tubes being loaded give their torpedo back to the old stock; the new

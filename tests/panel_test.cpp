@@ -13,9 +13,13 @@ class Panel : public PanelFixture {
   }
   // Segments k = 1..12 of a power-bar column in the given colour, as a row of
   // marks from the bottom: "###......."
+  // A segment counts when it starts exactly at the column's offset.
   std::string column(int offset, TColor colour) const {
     std::string s;
-    for (int k = 1; k <= 12; ++k) s += is(form.panelx + offset, form.panely + 130 - 7 * k, colour) ? '#' : '.';
+    for (int k = 1; k <= 12; ++k) {
+      const int x = form.panelx + offset, y = form.panely + 130 - 7 * k;
+      s += is(x, y, colour) && !is(x - 1, y, colour) ? '#' : '.';
+    }
     return s;
   }
 };
@@ -102,6 +106,30 @@ INSTANTIATE_TEST_SUITE_P(
                       FlashCase{"HardTurnRight", &TForm1::flashhardturnright, 23, -20, -7, -20}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each flash box covers exactly its box, the right and bottom edges left out.
+TEST_F(Panel, TheFlashBoxesCoverTheirBoxesExactly) {
+  const struct {
+    uint8_t TForm1::*flag;
+    int x1, y1, x2, y2;
+  } boxes[] = {{&TForm1::flashturnleft, -20, -4, -5, 5},
+               {&TForm1::flashturnright, 7, -4, 22, 5},
+               {&TForm1::flashaccelerate, -4, -16, 6, -5},
+               {&TForm1::flashdecelerate, -4, 6, 6, 22}};
+  for (const auto& b : boxes) {
+    clear();
+    form.*b.flag = 1;
+    draw();
+    int inside = 0, outside = 0;
+    for (int y = hy - 40; y < hy + 40; ++y)
+      for (int x = hx - 40; x < hx + 40; ++x) {
+        const bool in = x >= hx + b.x1 && x < hx + b.x2 && y >= hy + b.y1 && y < hy + b.y2;
+        (in ? inside : outside) += is(x, y, flashmagenta);
+      }
+    EXPECT_EQ(inside, (b.x2 - b.x1) * (b.y2 - b.y1)) << b.x1 << "," << b.y1;
+    EXPECT_EQ(outside, 0) << b.x1 << "," << b.y1;
+  }
+}
+
 TEST_F(Panel, TheHardTurnPiesAreQuarterDiscs) {
   form.flashhardturnleft = form.flashhardturnright = 1;
   draw();
@@ -133,7 +161,14 @@ TEST_P(HudModes, DrawWhatTheModeShows) {
   add(2, 640, 0);
   form.flashaccelerate = 1;
   player->freepower = 5;  // the split lowers it to 0 after the bars
+  // A charged beam on the schematic (a line down x = 377) and a damaged core.
+  player->classname = "Tesmarin class BB-TS";
+  player->beamcount = 1;
+  player->beamcharge[1] = player->beamcapacity[1] = 100;
+  player->corepower = 9;
   draw();
+  EXPECT_EQ(is(form.panelx + 377, form.panely + 88, rgbcolor(0, 128, 0)), k.panel);
+  EXPECT_EQ(!blank(form.panelx + 470, form.panely + 30, 90, 28), k.panel);
   EXPECT_EQ(is(cx, cy, radarwhite), k.panel);
   EXPECT_EQ(is(cx + 10, cy, radarred), k.panel);
   EXPECT_EQ(speedshows("0"), k.panel);
@@ -196,6 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "###.........", "####........", "............"},
         BarCase{"EnergyTensHalvesToEven", [](Tlod& s) { s.energy = 450; }, "####........", "###.........",
                 "###.........", "####........", "............"},
+        // 45.4 per cent is first rounded to 45, whose tens halve to 4, not 5.
+        BarCase{"EnergyPerCentRoundsBeforeItsTens", [](Tlod& s) { s.energy = 454; }, "####........",
+                "###.........", "###.........", "####........", "............"},
         BarCase{"NoStartingEnergyNoSegment", [](Tlod& s) { s.energy = 0, s.energypct = 0; }, "####........",
                 "###.........", "###.........", "............", "............"},
         BarCase{"FreeDrawnOverEnergyFromTheBottom", [](Tlod& s) { s.freepower = 3, s.energy = 600; },

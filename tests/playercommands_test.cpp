@@ -87,6 +87,43 @@ TEST_F(Commands, AHeldKeyActsOnItsFirstTickAndThenEveryRepeatValueTicks) {
   }
 }
 
+// Keys down on the same tick act in the order of their blocks, each later
+// one acting on what the earlier ones left: the number keys, then U, T, L
+// and N; NUMPAD0 before NUMPAD1.
+TEST_F(Commands, KeysOfOneTickActInTheOrderOfTheirBlocks) {
+  Tlod& near = addship(2, form.centerx + 50, form.centery);  // 3: the nearest enemy
+  Tlod& carrier = addship(2, form.centerx + 400, form.centery);
+  carrier.fightercapacity = 1;
+  placefighter(carrier, 1, new Tlod(0, 255, 0, 0));
+  carrier.fighterused[1] = 1;
+  carrier.fighters[1]->hull = 5;
+  near.hascloak = enemy->hascloak = carrier.hascloak = 1;
+
+  tick({vk::digit(2), vk::letter('T')});  // 2, then the next one after it
+  EXPECT_EQ(player->targetindex, 3);
+  tick();
+  aim(2);
+  tick({vk::letter('T'), vk::letter('N')});  // the nearest enemy stands
+  EXPECT_EQ(player->target, &lode[3]);
+  tick();
+  aim(4);
+  tick({vk::letter('L'), vk::letter('N')});  // the fighter, then the nearest ship
+  EXPECT_EQ(player->target, &lode[3]);
+  tick();
+  player->targetsystem = 8;
+  tick({vk::letter('U'), vk::letter('T')});  // aimed at the cloak, then T names it
+  EXPECT_EQ(player->targetsystem, 9);
+  EXPECT_EQ(player->targetsystemname, "Cloaking");
+  tick();
+
+  // NUMPAD0 sets the course first, so NUMPAD1 finds a warp under way.
+  sethull(*player, 50);
+  tick({vk::numpad(0), vk::numpad(1)});
+  EXPECT_EQ(player->warpengaging, 1);
+  EXPECT_EQ(player->warpcountdown, 80);
+  EXPECT_EQ(player->emergencywarp, 0);
+}
+
 TEST_F(Commands, GatedCountersKeepTheirValuesWhileTheGateIsClosed) {
   hold({vk::letter('S')}, 5);  // acted on tick 1, then counted down 4 times
   EXPECT_EQ(form.delaytorpedoaim, 11);
@@ -159,6 +196,14 @@ TEST_F(Commands, EscDismissesAMissionTextAndPictureAndRestartsTheTractorSound) {
   EXPECT_TRUE(form.displaytext[1].empty());
   EXPECT_TRUE(form.displaytext[10].empty());
   EXPECT_EQ(form.ImageListBriefing.count(), 1);
+  EXPECT_EQ(soundplaying(tractor), 1);
+
+  // With no tractor beam on there is nothing to restart.
+  enemy->tractoron = 0;
+  form.frozen = 1;
+  tick({vk::ESCAPE});
+  tick();
+  EXPECT_EQ(form.frozen, 0);
   EXPECT_EQ(soundplaying(tractor), 1);
 }
 

@@ -61,6 +61,31 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"UnitsAboveTenLeaveTheirValue", 30, 11, 12, 13, nothing, -1, -1, -4, 0, 180}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every row of every column: u units to each of weapons, shields and engines
+// on a core of 4u leaves u free, so one split reads row u of all four.
+TEST_F(PanelFixture, EveryRowOfEveryColumn) {
+  const struct {
+    int32_t recharge, shieldregen;
+    double speedoffset;
+    int32_t energyregen;
+  } rows[11] = {{18000, 180, -8, 180}, {1900, 64, -6, 80}, {1300, 48, -2, 64}, {900, 40, 0, 40},
+                {800, 36, 1, 36},      {700, 32, 2, 32},   {700, 32, 2, 32},   {600, 28, 3, 28},
+                {600, 28, 3, 28},      {600, 28, 3, 28},   {500, 24, 4, 24}};
+  Tlod& p = *player;
+  p.basemaxspeed = 6;
+  for (uint8_t u = 0; u <= 10; ++u) {
+    p.corepower = uint8_t(4 * u), p.weaponpower = p.shieldpower = p.enginepower = u;
+    p.rechargeperiod = p.shieldregen = p.energyregen = -1;
+    p.maxspeed = -100;
+    form.powersplit(p);
+    EXPECT_EQ(p.freepower, u) << "row " << int(u);
+    EXPECT_EQ(p.rechargeperiod, rows[u].recharge) << "row " << int(u);
+    EXPECT_EQ(p.shieldregen, rows[u].shieldregen) << "row " << int(u);
+    EXPECT_DOUBLE_EQ(p.maxspeed - p.basemaxspeed, rows[u].speedoffset) << "row " << int(u);
+    EXPECT_EQ(p.energyregen, rows[u].energyregen) << "row " << int(u);
+  }
+}
+
 TEST_F(PanelFixture, ThePanelSplitsInEveryHudModeOnlyWhileThePlayerLives) {
   for (uint8_t mode : {1, 2, 3}) {
     form.hudmode = mode;

@@ -7,6 +7,7 @@
 
 #include "app/form.h"
 #include "battle/lod.h"
+#include "battle/starfield.h"
 #include "display/quote.h"
 #include "platform/surface.h"
 
@@ -158,6 +159,39 @@ TEST_F(QuoteScreen, ShowsTheLivingShipsAsSetUp) {
   EXPECT_EQ(surfacepixels()[500 * 1024 + 600], 0);
   EXPECT_EQ(surfacepixels()[500 * 1024 + 400], 0);
   EXPECT_EQ(surfacepixels()[500 * 1024 + 700], 0);
+}
+
+// Behind the texts: the star field, standing still, and the map objects by
+// the battle's own rule (none with effects off).
+TEST_F(QuoteScreen, ShowsTheStarsAndMapObjectsBehindTheTexts) {
+  drawinitialize(1024, 768);
+  form.screenwidth = 1024, form.screenheight = 768;
+  form.quotenumber = 1;
+  form.frozen = 1;
+  form.background = "space";
+  form.hvezdycount = 1;
+  hvezdyx[1] = 500, hvezdyy[1] = 400, hvezdy2x[1] = 600, hvezdy2y[1] = 500;
+  form.clearmapobjects();
+  form.mlhovinycount = 1, form.mlhovinylist[1] = 3, form.mlhovinypresent[3] = 1;
+  form.mlhovinyx[3] = 300, form.mlhovinyy[3] = 600;
+  for (int z = 0; z < 3; ++z) {
+    TPicture& pic = form.ImageListNebulae.add().Picture;
+    pic.width = pic.height = 4;
+    pic.pixels.assign(16, to565(rgbcolor(0, 252, 0)));
+    pic.black.assign(16, 0);
+  }
+  imagerestore(form.ImageListNebulae);
+  form.mlhovinyimages = 3;
+  for (uint8_t effects : {1, 0}) {
+    form.effectslevel = effects;
+    surfacefill(0);
+    form.randomquote();
+    EXPECT_NE(surfacepixels()[400 * 1024 + 500], 0) << int(effects);
+    EXPECT_NE(surfacepixels()[500 * 1024 + 600], 0) << int(effects);
+    EXPECT_EQ(surfacepixels()[600 * 1024 + 300] == to565(rgbcolor(0, 252, 0)), effects == 1);
+  }
+  EXPECT_EQ(hvezdyx[1], 500);
+  form.hvezdycount = 0;
 }
 
 }  // namespace

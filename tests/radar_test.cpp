@@ -81,10 +81,17 @@ TEST_F(Radar, TheTargetGetsAHollowBoxInItsSideColour) {
   enemy.x = player->x + 3840;  // off the radar
   draw();
   EXPECT_TRUE(blank(cx + 59, y - 1, 5, 5));
+
+  clear();
+  enemy.x = player->x + 640;
+  enemy.side = 1;  // a friend's box is blue
+  draw();
+  EXPECT_TRUE(is(x - 1, y - 1, radarblue) && is(x + 2, y + 2, radarblue));
+  EXPECT_TRUE(blank(x, y, 2, 2));
 }
 
 TEST_F(Radar, AFighterTargetGetsItsPixelButNoBox) {
-  Tlod& carrier = add(2, 3000, 3000);  // off the radar; its fighter is not
+  Tlod& carrier = add(2, -2000, -2000);
   addfighter(carrier, 3, 640, 640);
   player->target = &carrier.fighters[3];
   draw();
@@ -113,6 +120,32 @@ TEST_F(Radar, FightersShowByTheirOwnRules) {
   EXPECT_TRUE(blank(cx - 10, cy, 1, 1));
   EXPECT_TRUE(blank(cx - 20, cy, 1, 1));
   EXPECT_TRUE(blank(cx + 59, cy - 1, 3, 3));
+}
+
+// The fighters are drawn with their carrier's entry: a carrier off the radar
+// shows none of them, even those close by; a destroyed carrier on it, which
+// gets no dot, still shows its living fighters.
+TEST_F(Radar, FightersShowOnlyWhileTheirCarrierIsOnTheRadar) {
+  Tlod& far = add(1, 3840, 0);
+  addfighter(far, 1, 640, 0);
+  Tlod& farenemy = add(2, 0, -3840);
+  addfighter(farenemy, 2, 0, -640);
+  Tlod& wreck = add(2, -1280, 0);
+  wreck.hull = 0;
+  addfighter(wreck, 3, 0, 640);
+  player->target = &farenemy.fighters[2];
+  draw();
+  EXPECT_TRUE(blank(cx + 10, cy, 1, 1));
+  EXPECT_TRUE(blank(cx - 1, cy - 11, 3, 3));
+  EXPECT_TRUE(blank(cx - 20, cy, 2, 2));
+  EXPECT_TRUE(is(cx, cy + 10, radarred));
+
+  clear();
+  far.x = player->x + 3839;  // just inside
+  farenemy.y = player->y - 3839;
+  draw();
+  EXPECT_TRUE(is(cx + 10, cy, radarblue));
+  EXPECT_TRUE(is(cx, cy - 10, radarred));
 }
 
 TEST_F(Radar, ThePlayersOwnFightersShowWhenItIsAlone) {
@@ -146,6 +179,15 @@ TEST_F(Radar, TheGoalWaypointGetsAPurpleBox) {
   form.waypointgoal = 0;
   draw();
   EXPECT_TRUE(blank(cx - 11, cy - 1, 5, 5));
+
+  // Like a ship, the waypoint stands on the radar up to 60 radar pixels out.
+  form.waypointgoal = 1;
+  for (auto [dx, shown] : {std::pair{3839.0, true}, {3840.0, false}}) {
+    clear();
+    form.waypointx = player->x + dx;
+    draw();
+    EXPECT_EQ(is(cx + 58, cy - 1, rgbcolor(128, 0, 128)), shown) << dx;
+  }
 }
 
 namespace {

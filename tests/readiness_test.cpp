@@ -1,5 +1,6 @@
 // Weapon readiness on the schematic, the warp-core text, the target pointer
 // and the alert bar.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -97,18 +98,15 @@ TEST_P(Bands, ColourAndWidthFollowTheCharge) {
   mount(k.kind, k.value, k.full, k.damage);
   if (k.colour == 0) surfacefill(rgbcolor(0, 0, 200));  // so that a black mark shows
   form.weaponreadiness(*player);
+  // A black mark is counted on the blue fill like any other colour.
   if (k.kind == Kind::beam) {
     EXPECT_TRUE(is(377, 688, k.colour));
-    if (k.colour != 0) {
-      EXPECT_EQ(across(377, 688, k.colour), k.width);
-    }
+    EXPECT_EQ(across(377, 688, k.colour), k.width);
   } else {
     const int x = k.kind == Kind::torpedo ? 268 : 287, y = k.kind == Kind::torpedo ? 702 : 656;
     EXPECT_TRUE(is(x, y, k.colour));
     // Wider pens cover more than the 2 x 2 box.
-    if (k.colour != 0) {
-      EXPECT_EQ(within(x - 3, y - 3, 8, 8, k.colour) > 4, k.width > 1);
-    }
+    EXPECT_EQ(within(x - 3, y - 3, 8, 8, k.colour) > 4, k.width > 1);
   }
   EXPECT_EQ(surfacecanvas().Pen.Width, 1);
 }
@@ -120,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"BeamJustOverThirty", Kind::beam, 60.2, 200, 1, red, 1},
                       BandCase{"BeamAtSixty", Kind::beam, 120, 200, 1, red, 1},
                       BandCase{"BeamAtNinetyFive", Kind::beam, 190, 200, 1, yellow, 2},
+                      // A beam's nearly-ready band ends at 95, a tube's and a cell's at 99.
+                      BandCase{"BeamJustOverNinetyFiveIsReady", Kind::beam, 191, 200, 1, green, 3},
                       BandCase{"BeamCharged", Kind::beam, 200, 200, 1, green, 3},
                       BandCase{"BeamWithoutCapacityIsReady", Kind::beam, 0, 0, 1, green, 3},
                       BandCase{"BeamNotFunctional", Kind::beam, 200, 200, 3, red, 3},
@@ -127,12 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"TubeAtOnePerCentIsSpent", Kind::torpedo, 1, 100, 1, grey, 3},
                       BandCase{"TubeJustOverOne", Kind::torpedo, 2, 100, 1, grey, 1},
                       BandCase{"TubeAtFifty", Kind::torpedo, 50, 100, 1, red, 1},
+                      BandCase{"TubeAtNinetySixIsNearlyReady", Kind::torpedo, 96, 100, 1, yellow, 2},
                       BandCase{"TubeAtNinetyNine", Kind::torpedo, 99, 100, 1, yellow, 2},
+                      BandCase{"TubeJustOverNinetyNine", Kind::torpedo, 199, 200, 1, green, 3},
                       BandCase{"TubeLoaded", Kind::torpedo, 100, 100, 1, green, 3},
                       BandCase{"TubeWithoutReloadTimeIsReady", Kind::torpedo, 0, 0, 1, green, 3},
                       BandCase{"TubeOfADestroyedLauncher", Kind::torpedo, 100, 100, 4, 0, 3},
                       BandCase{"CellEmptyIsLowNotSpent", Kind::pulse, 0, 50, 1, grey, 1},
                       BandCase{"CellAtSeventy", Kind::pulse, 35, 50, 1, yellow, 2},
+                      BandCase{"CellAtNinetySixIsNearlyReady", Kind::pulse, 48, 50, 1, yellow, 2},
+                      BandCase{"CellAtNinetyNine", Kind::pulse, 49.5, 50, 1, yellow, 2},
+                      BandCase{"CellJustOverNinetyNine", Kind::pulse, 49.75, 50, 1, green, 3},
                       BandCase{"CellCharged", Kind::pulse, 50, 50, 1, green, 3},
                       BandCase{"CellWithoutReloadTimeIsReady", Kind::pulse, 0, 0, 1, green, 3},
                       BandCase{"CellNotFunctional", Kind::pulse, 10, 50, 3, red, 3}),
@@ -220,10 +225,23 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"BeamAtACloakedTarget", Kind::beam, 500, 0, 8, 1, 50, false},
                       HitCase{"TorpedoAtItsLongerReach", Kind::torpedo, 4000, 0, 0, 1, 255, true},
                       HitCase{"TorpedoBeyondIt", Kind::torpedo, 4001, 0, 0, 1, 255, false},
+                      HitCase{"TorpedoReachShrinksWithTheZoom", Kind::torpedo, 1000, 0, 0, 4, 255, true},
+                      HitCase{"TorpedoBeyondTheZoomedReach", Kind::torpedo, 1001, 0, 0, 4, 255, false},
+                      // Bearing 240 lies in sector 8 alone: code 4 covers sectors 1, 7 and 8.
+                      HitCase{"BeamInItsLastSector", Kind::beam, 500, 16, 4, 1, 255, true},
+                      HitCase{"BeamWithoutThatSector", Kind::beam, 500, 16, 2, 1, 255, false},
                       HitCase{"TorpedoAtThirtyTwoIsOutsideBankOne", Kind::torpedo, 500, 224, 0, 1, 255, false},
                       HitCase{"PulseAhead", Kind::pulse, 2000, 0, 0, 1, 255, true},
                       HitCase{"PulseBeyondTheBeamReach", Kind::pulse, 2001, 0, 0, 1, 255, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Readiness, ADestroyedTargetMakesNoMountBright) {
+  mount(Kind::beam, 100, 100, 1);
+  player->beamarc[1] = 8;
+  target(500).hull = 0;
+  form.weaponreadiness(*player);
+  EXPECT_TRUE(is(377, 688, green));
+}
 
 namespace {
 
@@ -300,7 +318,7 @@ TEST_P(Pointer, ShowsWhereADistantTargetIs) {
   if (k.picture)
     EXPECT_TRUE(is(712, 376, k.picture));
   else
-    EXPECT_TRUE(blank(700, 368, 24, 32));
+    EXPECT_TRUE(blank(700, 368, 24, 16));
   if (k.text)
     EXPECT_TRUE(textshows(672, 384, k.text, radarwhite));
   else
@@ -315,7 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PointerCase{"CloakedEnemy", 800, 2, 40, 1, 0, 0, nullptr},
                       PointerCase{"EnemyWithDamagedSensors", 800, 2, 255, 2, 0, 0, nullptr},
                       PointerCase{"FriendWithDamagedSensors", 800, 1, 255, 2, 0, pointer2colour, nullptr},
-                      PointerCase{"Friend", 800, 1, 255, 1, 0, pointer2colour, "3200 m"}),
+                      PointerCase{"Friend", 800, 1, 255, 1, 0, pointer2colour, "3200 m"},
+                      PointerCase{"NeitherSideHasNoPicture", 800, 3, 255, 1, 0, 0, "3200 m"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Readiness, ThePointerFadesInFromThreeHundredPixels) {
@@ -324,6 +343,39 @@ TEST_F(Readiness, ThePointerFadesInFromThreeHundredPixels) {
   form.targetpointer(*player);
   EXPECT_FALSE(is(712, 376, pointercolour));
   EXPECT_FALSE(is(712, 376, 0));
+
+  // 250 at 500 pixels, still short of the full colour that 501 gives.
+  for (auto [distance, full] : {std::pair{500.0, false}, {501.0, true}}) {
+    clear();
+    lode[form.lodecount]->x = player->x + distance;
+    form.targetpointer(*player);
+    EXPECT_FALSE(is(712, 376, 0)) << distance;
+    EXPECT_EQ(is(712, 376, pointercolour), full) << distance;
+  }
+}
+
+// Below the player: the pointer's centre 200 pixels down, the text's corner
+// 160; the distance counts four metres to a pixel of zoom 1.
+TEST_F(Readiness, ThePointerAndDistanceStandTowardsTheTarget) {
+  meritko = 2;
+  target(0, 800);
+  form.targetpointer(*player);
+  EXPECT_TRUE(is(512, 576, pointercolour));
+  EXPECT_TRUE(is(505, 580, pointercolour));
+  EXPECT_TRUE(textshows(512, 544, "6400 m", radarwhite));
+  EXPECT_TRUE(blank(712, 376, 1, 1));
+}
+
+// The player's ship stands at the view centre while it flies; the pointer
+// takes its bearing from the centre and its place from the ship.
+TEST_F(Readiness, ThePointerTakesItsBearingFromTheViewCentre) {
+  target(800);
+  form.centery = player->y + 800;  // the target lies up and right of the centre
+  form.targetpointer(*player);
+  const double a = 224 * 3.14159265358979 / 128;  // bearing 224: up and right
+  const int x = Round(512 + std::cos(a) * 200), y = Round(384 + std::sin(a) * 200);
+  EXPECT_TRUE(is(x, y, pointercolour));
+  EXPECT_TRUE(blank(712, 384, 1, 1));
 }
 
 // A cloaked enemy the scan has revealed still gets its pointer, unless its
@@ -344,8 +396,10 @@ TEST_F(Readiness, ARevealedEnemyHasAPointerButNoDistance) {
   }
 }
 
-TEST_F(Readiness, NoPointerOnceASideHasEscaped) {
-  target(800);
+TEST_F(Readiness, NoPointerOnceASideHasEscapedOrTheTargetIsLost) {
+  target(800).hull = 0;
+  form.targetpointer(*player);
+  lode[form.lodecount]->hull = 1000;
   form.playerescaped = 1;
   form.targetpointer(*player);
   form.playerescaped = 0, form.enemyescaped = 1;
@@ -429,5 +483,73 @@ TEST_F(Readiness, EachBankHitsInItsOwnArc) {
     player->heading = heading;
     form.weaponreadiness(*player);
     EXPECT_TRUE(is(359, 679, colour)) << int(heading);
+  }
+}
+
+// Every emitter, tube and cell gets the pen of its own charge: Tesmarin's
+// emitter 2 (a line down x = 297 from y = 42), Othrani's bank 2 with two
+// tubes on launcher 1 and one on launcher 2, Morthessk's first emitter with
+// two cells.
+TEST_F(Readiness, EachMountAndSlotHasItsOwnPen) {
+  mount(Kind::beam, 200, 200, 1);
+  player->beamcount = 2;
+  player->beamcharge[2] = 0, player->beamcapacity[2] = 200, player->beamdamage[2] = 1;
+  form.weaponreadiness(*player);
+  EXPECT_TRUE(is(377, 688, green));
+  EXPECT_TRUE(is(297, 645, grey));
+
+  clear();
+  mount(Kind::torpedo, 100, 100, 1);
+  torpedobank& t = player->torpedobanks[2];
+  t.launchers = 2, t.tubes[1] = 2, t.tubes[2] = 1;
+  t.reloadtimer[1][2] = 50, t.reloadtime[1][1][2] = 100;
+  t.reloadtimer[2][1] = 100, t.reloadtime[1][2][1] = 100, t.damage[2] = 4;
+  surfacefill(rgbcolor(0, 0, 200));
+  form.weaponreadiness(*player);
+  EXPECT_TRUE(is(268, 702, green));  // launcher 1 tube 1
+  EXPECT_TRUE(is(276, 702, red));    // tube 2
+  EXPECT_TRUE(is(298, 712, 0));      // launcher 2, destroyed
+
+  clear();
+  mount(Kind::pulse, 50, 50, 1);
+  pulsebank& c = player->pulsebanks[1];
+  c.cells[1] = 2;
+  c.reload[1][2] = 20, c.reloadtime[1][2] = 50;
+  form.weaponreadiness(*player);
+  EXPECT_TRUE(is(287, 656, green));
+  EXPECT_TRUE(is(287, 665, red));
+}
+
+// Morthessk's four torpedo banks and four pulse banks, every slot ready, the
+// target straight ahead of the ship's nose turned so that it lies at relative
+// bearing b: only the bank whose open arc holds b is bright.
+TEST_F(Readiness, TorpedoAndPulseBanksHitOnlyInsideTheirArcs) {
+  player->classname = "Morthessk class BB-WS";
+  player->torpedotype = 1;
+  for (int k = 1; k <= 4; ++k) {
+    torpedobank& t = player->torpedobanks[k];
+    t.present = 1, t.launchers = 1, t.tubes[1] = 1;
+    t.reloadtimer[1][1] = 100, t.reloadtime[1][1][1] = 100;
+    pulsebank& p = player->pulsebanks[k];
+    p.present = 1, p.emitters = 1, p.cells[1] = 1;
+    p.reload[1][1] = p.reloadtime[1][1] = 50;
+  }
+  // Tube 1 of launcher 1 and cell 1 of emitter 1, banks 1..4.
+  const std::pair<int, int> tubes[5] = {{}, {305, 638}, {374, 677}, {310, 725}, {236, 677}};
+  const std::pair<int, int> cells[5] = {{}, {287, 656}, {359, 679}, {287, 712}, {229, 679}};
+  target(500);
+  const struct {
+    int b, bank;  // bank 0: none
+  } cases[] = {{0, 1},   {31, 1},  {32, 0},  {33, 2},  {95, 2},  {96, 0},  {97, 3},
+               {159, 3}, {160, 0}, {161, 4}, {223, 4}, {224, 0}, {225, 1}};
+  for (const auto& k : cases) {
+    clear();
+    player->heading = uint8_t(256 - k.b);
+    form.weaponreadiness(*player);
+    for (int bank = 1; bank <= 4; ++bank) {
+      const TColor want = bank == k.bank ? bright : green;
+      EXPECT_TRUE(is(tubes[bank].first, tubes[bank].second, want)) << "b " << k.b << " torpedo bank " << bank;
+      EXPECT_TRUE(is(cells[bank].first, cells[bank].second, want)) << "b " << k.b << " pulse bank " << bank;
+    }
   }
 }

@@ -33,9 +33,11 @@ TEST_F(Commands, NextTargetCyclesOverTheLivingShipsAndComesHomeWhenNoneIsLeft) {
   addship(2, 0, 0);
   std::vector<int> seen;
   for (int press = 0; press < 4; ++press) {
+    player->beamfiring[5] = 1;
     tick({vk::letter('T')});
     tick();
     seen.push_back(player->targetindex);
+    EXPECT_EQ(player->beamfiring[5], 0);  // a new target stops the beams
   }
   EXPECT_EQ(seen, (std::vector<int>{3, 5, 2, 3}));  // 4 is dead
   for (int i = 2; i <= 5; ++i) lode[i]->hull = 0;
@@ -91,6 +93,13 @@ TEST_F(Commands, NearestEnemyDoesNothingWithoutALivingEnemy) {
   EXPECT_EQ(player->target, &lode[3]);
   EXPECT_EQ(player->beamfiring[1], 1);
   EXPECT_EQ(player->targetsystem, 9);
+
+  // Nor while the battle counts no enemy ship, whatever stays in the array.
+  enemy->hull = 1000;
+  form.noenemyships = 1;
+  tick();
+  tick({vk::letter('N')});
+  EXPECT_EQ(player->targetindex, 3);
 }
 
 // U steps through the subsystems the target has; a station has no engines.
@@ -126,6 +135,60 @@ TEST_F(Commands, SubsystemKeySkipsWhatTheTargetLacks) {
   EXPECT_EQ(player->targetsystemname, "Primary hull");
   EXPECT_EQ(message1, "Targeting their Primary hull.");
   EXPECT_EQ(message2, "Targeting their Sensors pallets.");
+}
+
+// Each press names its subsystem in the log; a line further up the log does
+// not hold the report back, only the newest one would.
+TEST_F(Commands, TheSubsystemKeyReportsEachSubsystemItAimsAt) {
+  enemy->torpedobanks[1].present = enemy->pulsebanks[1].present = 1;
+  enemy->hasbeams = enemy->hascloak = 1;
+  const char* reports[] = {"Targeting their Torpedo launchers.", "Targeting their Pulse cannons.",
+                           "Targeting their Beam weapons.",      "Targeting their Engines.",
+                           "Targeting their Energy source.",     "Targeting their Shields emitters.",
+                           "Targeting their Tractor beam emitter.", "Targeting their Sensors pallets.",
+                           "Targeting their Cloaking device.",   "Targeting their Primary hull."};
+  for (const char* report : reports) {
+    message2 = report;
+    message1 = "Shields holding.";
+    tick({vk::letter('U')});
+    tick();
+    EXPECT_EQ(message1, report);
+  }
+}
+
+// Damaged sensors still aim; destroyed ones do not.
+TEST_F(Commands, TheSubsystemKeyNeedsSensorsThatAreNotDestroyed) {
+  enemy->hasbeams = 1;
+  player->targetsystem = 2;
+  player->sensordamage = 3;
+  tick({vk::letter('U')});
+  tick();
+  EXPECT_EQ(player->targetsystem, 3);
+  player->sensordamage = 4;
+  tick({vk::letter('U')});
+  EXPECT_EQ(player->targetsystem, 3);
+}
+
+// While the ship pursues a target into warp, T, N and L leave the target be.
+TEST_F(Commands, TargetKeysWaitWhileThePursuitRuns) {
+  addship(2, form.centerx + 50, form.centery);
+  Tlod& carrier = addship(2, 0, 0);
+  carrier.fightercapacity = 1;
+  placefighter(carrier, 1, new Tlod(0, 255, 0, 0));
+  carrier.fighterused[1] = 1;
+  carrier.fighters[1]->hull = 5;
+  player->pursuit = 1;
+  for (int key : {vk::letter('T'), vk::letter('N'), vk::letter('L')}) {
+    player->beamfiring[1] = 1;
+    tick({key});
+    tick();
+    EXPECT_EQ(player->targetindex, 2) << key;
+    EXPECT_EQ(player->target, &lode[2]) << key;
+    EXPECT_EQ(player->beamfiring[1], 1) << key;
+  }
+  player->pursuit = 0;
+  tick({vk::letter('N')});
+  EXPECT_EQ(player->targetindex, 3);
 }
 
 TEST_F(Commands, TheCloakingDeviceIsNamedInFullOnlyWhenChosenByTheSubsystemKey) {

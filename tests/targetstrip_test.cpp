@@ -53,6 +53,23 @@ TEST_F(Strip, NamesTheTargetWithItsPerCentsAndShields) {
   EXPECT_TRUE(is(1013, 17, rgbcolor(168, 0, 168)));
 }
 
+// Armour and hull by their per cent: orange from 70, red up to 25.
+TEST_F(Strip, ArmourAndHullPerCentsAreBanded) {
+  const struct {
+    int v;
+    TColor colour;
+  } cases[] = {{70, orange}, {69, yellow}, {26, yellow}, {25, red}};
+  Tlod& t = target(300);
+  for (const auto& k : cases) {
+    clear();
+    t.armour = 5 * k.v, t.hull = 10 * k.v;
+    draw();
+    const std::string text = std::to_string(k.v) + " %";
+    EXPECT_TRUE(shows(590, 0, text, k.colour)) << k.v;
+    EXPECT_TRUE(shows(705, 0, text, k.colour)) << k.v;
+  }
+}
+
 namespace {
 
 struct FacingCase {
@@ -88,12 +105,17 @@ INSTANTIATE_TEST_SUITE_P(Strengths, Facings,
                                            FacingCase{"NoShieldThere", 0, 0, black}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The player right of the target's heading by 96, 32, 224 or 160: on a
+// boundary between two facings, neither is inverted.
 TEST_F(Strip, NoFacingIsInvertedExactlyAbeam) {
   Tlod& t = target(300);
-  t.heading = 32;  // the player at 96 from the target's heading
-  draw();
-  for (auto [x, letter] : {std::pair{430, "F"}, {450, "S"}, {470, "P"}, {490, "A"}})
-    EXPECT_TRUE(shows(x, 0, letter, green)) << letter;
+  for (uint8_t heading : {32, 96, 160, 224}) {
+    clear();
+    t.heading = heading;
+    draw();
+    for (auto [x, letter] : {std::pair{430, "F"}, {450, "S"}, {470, "P"}, {490, "A"}})
+      EXPECT_TRUE(shows(x, 0, letter, green)) << int(heading) << " " << letter;
+  }
 }
 
 // The target right of the player, turned four ways: the facing that looks
@@ -102,7 +124,9 @@ TEST_F(Strip, InvertsTheFacingTurnedTowardsThePlayer) {
   const struct {
     uint8_t heading;
     int facing;
-  } cases[] = {{0, 4}, {64, 2}, {128, 1}, {192, 3}};
+  } cases[] = {{0, 4},  {64, 2},  {128, 1}, {192, 3},  // one pixel inside each boundary:
+               {97, 1}, {95, 2},  {33, 2},  {31, 4},   // 31, 33; 95, 97
+               {225, 4}, {223, 3}, {161, 3}, {159, 1}};  // 159, 161; 223, 225
   const char* letters[] = {"", "F", "S", "P", "A"};
   Tlod& t = target(300);
   for (const auto& k : cases) {
@@ -146,15 +170,30 @@ TEST_P(Sight, ShowsWhatThePlayerCanSee) {
   EXPECT_EQ(shows(590, 0, "100 %", orange), k.percents);
   EXPECT_EQ(shows(430, 0, "F", green), k.letters);
   EXPECT_EQ(shows(860, 0, "ENGINES", orange), k.sensors < 4);
+  if (!k.letters) {
+    EXPECT_TRUE(blank(430, 0, 80, 14));  // not even the inverted one
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sightings, Sight,
                          ::testing::Values(SightCase{"Visible", 255, 0, 1, true, true},
                                            SightCase{"HalfVisible", 200, 0, 1, true, false},
+                                           SightCase{"LettersNeedMoreThan250", 250, 0, 1, true, false},
+                                           SightCase{"LettersAt251", 251, 0, 1, true, true},
                                            SightCase{"Cloaked", 40, 0, 1, false, false},
                                            SightCase{"CloakedButRevealed", 40, 1, 1, true, false},
                                            SightCase{"SensorsDestroyed", 255, 0, 4, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Strip, ADestroyedTargetLeavesOnlyTheLabels) {
+  target(300).hull = 0;
+  draw();
+  EXPECT_TRUE(shows(10, 0, "TARGET", azure));
+  EXPECT_TRUE(shows(650, 0, "HULL", azure));
+  EXPECT_TRUE(blank(80, 0, 280, 14));   // name and class
+  EXPECT_TRUE(blank(430, 0, 80, 14));   // shield letters
+  EXPECT_TRUE(blank(860, 0, 100, 14));  // subsystem
+}
 
 TEST_F(Strip, AShipThatStartedWithoutArmourShowsNone) {
   Tlod& t = target(300);
@@ -240,6 +279,36 @@ INSTANTIATE_TEST_SUITE_P(Ships, RowHeights,
                                            RowCase{"ThirtyTwo", 32, 16}, RowCase{"Two", 2, 16}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A row of the list: the labels in orange, name and class in the side's
+// colour, the per cents and all four letters in their bands.
+TEST_F(Strip, AListRowShowsEveryColumn) {
+  Tlod& t = target(300);
+  t.shields[4] = 30;  // aft: red
+  form.shiplist = 1;
+  form.drawshiplist(*player);
+  const int y = 52;
+  EXPECT_TRUE(shows(10, y, "SHIP 2", orange, black, 8));
+  EXPECT_TRUE(shows(80, y, "Harrow", red, black, 8));
+  EXPECT_TRUE(shows(230, y, "Pellik class DD-ES", red, black, 8));
+  EXPECT_TRUE(shows(370, y, "SHIELDS", orange, black, 8));
+  EXPECT_TRUE(shows(520, y, "ARMOUR", orange, black, 8));
+  EXPECT_TRUE(shows(650, y, "HULL", orange, black, 8));
+  EXPECT_TRUE(shows(590, y, "100 %", orange, black, 8));
+  EXPECT_TRUE(shows(705, y, "100 %", orange, black, 8));
+  for (auto [x, letter] : {std::pair{430, "F"}, {450, "S"}, {470, "P"}})
+    EXPECT_TRUE(shows(x, y, letter, green, black, 8)) << letter;
+  EXPECT_TRUE(shows(490, y, "A", red, black, 8));
+}
+
+// The band covers the top 14 rows whatever was drawn there before.
+TEST_F(Strip, TheBandBlanksTheTopOfTheScreen) {
+  surfacefill(rgbcolor(0, 0, 200));
+  draw();
+  EXPECT_TRUE(blank(0, 13, 10, 1));
+  EXPECT_TRUE(blank(1014, 0, 10, 14));
+  EXPECT_TRUE(is(5, 14, rgbcolor(0, 0, 200)));
+}
+
 TEST_F(Strip, TheListSkipsTheDeadAndTheNextShipTakesRowOne) {
   player->hull = 0;
   add(1, 100, 0).name = "Alive";
@@ -278,6 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Timers, Distress,
                          ::testing::Values(BlinkCase{"Quiet", 1, 0, azure}, BlinkCase{"EvenTwentiesWhite", 1, 41, white},
                                            BlinkCase{"OddTwentiesAzure", 1, 25, azure},
                                            BlinkCase{"HalfRoundsToEven", 1, 51, white},
+                                           BlinkCase{"RoundsToTheNearestTwenty", 1, 36, white},
                                            BlinkCase{"EnemiesNeverBlink", 2, 51, red}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -322,4 +392,11 @@ TEST_F(Strip, SensorsDamagedShowTheirTextInRed) {
     EXPECT_TRUE(textshows(x, y, text, red, "haettenschweiler", 20)) << text;
     EXPECT_FALSE(blank(x, y, 20, 10)) << text;
   }
+
+  // Destroyed sensors: the longer word starts further left, over the other.
+  clear();
+  player->sensordamage = 4;
+  draw();
+  EXPECT_TRUE(textshows(34, 700, "DESTROYED", red, "haettenschweiler", 20));
+  EXPECT_TRUE(textshows(43, 670, "SENSORS", red, "haettenschweiler", 20));
 }

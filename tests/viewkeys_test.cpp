@@ -15,12 +15,14 @@ TEST_F(Commands, DisplayKeysSwitchTheSizeOnlyWhenItChanges) {
   EXPECT_EQ(player->x, form.centerx);
   EXPECT_EQ(player->y, form.centery);
   EXPECT_EQ(enemy->x, form.centerx + 100);  // kept its place to the centre
+  EXPECT_EQ(form.hvezdycount, 244);         // a star field for the new size
   tick({vk::f(1)});
   EXPECT_EQ(form.screenwidth, 800);
   EXPECT_EQ(enemy->x, form.centerx + 100);
   tick({vk::f(2)});
   EXPECT_EQ(form.screenwidth, 1024);
   EXPECT_EQ(player->x, 512);
+  EXPECT_EQ(form.hvezdycount, 400);
 }
 
 TEST_F(Commands, ZoomKeysHeldTogetherEndAtTheLastOneHandled) {
@@ -53,6 +55,7 @@ TEST_F(Commands, ArrowKeysScrollTheDeadPlayersView) {
   } cases[] = {
       {{vk::UP}, 0, 10},   {{vk::RIGHT}, -10, 0},         {{vk::LEFT}, 10, 0},
       {{vk::DOWN}, 0, -10}, {{vk::UP, vk::RIGHT}, -17, 17}, {{vk::DOWN, vk::LEFT}, 17, -17},
+      {{vk::UP, vk::LEFT}, 17, 17}, {{vk::DOWN, vk::RIGHT}, -17, -17},
   };
   player->hull = 0;
   for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // Warp, pursuit and emergency warp; the launch bay and the fighter recall.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "commandfixture.h"
 
 namespace {
@@ -22,13 +24,15 @@ TEST_F(Commands, NumpadZeroEngagesWarpAndLeavesIt) {
   EXPECT_EQ(player->warpleaving, 1);
   EXPECT_EQ(player->warpexitcountdown, 50);
   EXPECT_EQ(message1, "Leaving warp.");
+  // Once leaving, a further press does not start the count again.
+  player->warpexitcountdown = 30;
+  hold({}, 1);
+  tick({vk::numpad(0)});
+  EXPECT_EQ(player->warpexitcountdown, 30);
 }
 
 TEST_F(Commands, WarpIsRefusedSilently) {
-  struct Case {
-    const char* name;
-    std::function<void(Tlod&, TForm1&)> set;
-  } cases[] = {
+  const ShipSetup cases[] = {
       {"hull at 10 %", [](Tlod& p, TForm1&) { p.hull = 10 * p.hullpct; }},
       {"engines destroyed", [](Tlod& p, TForm1&) { p.enginedamage = 4; }},
       {"starbase", [](Tlod& p, TForm1&) { p.classname = "SB"; }},
@@ -37,7 +41,7 @@ TEST_F(Commands, WarpIsRefusedSilently) {
       {"not in open space", [](Tlod&, TForm1& f) { f.background = "nebula1"; }},
       {"in pursuit", [](Tlod& p, TForm1&) { p.pursuit = 1; }},
   };
-  for (const Case& c : cases) {
+  for (const ShipSetup& c : cases) {
     SCOPED_TRACE(c.name);
     c.set(*player, form);
     tick({vk::numpad(0)});
@@ -64,6 +68,34 @@ TEST_F(Commands, NumpadOnePursuesATargetWarpingOut) {
   EXPECT_EQ(player->warpleaving, 1);
   EXPECT_EQ(message1, "Leaving warp.");
   EXPECT_EQ(player->emergencywarp, 0);
+}
+
+// No pursuit of a target that has got away, nor once no enemy ship is counted.
+TEST_F(Commands, NoPursuitOfAnEscapedTargetOrWithoutEnemies) {
+  for (bool escaped : {true, false}) {
+    enemy->atwarp = 1;
+    enemy->aistate = 6;
+    enemy->escaped = escaped;
+    form.noenemyships = !escaped;
+    tick({vk::numpad(1)});
+    EXPECT_EQ(player->pursuit, 0) << escaped;
+    EXPECT_NE(message1, "Setting pursuit course. Maximum warp.") << escaped;
+    restart();
+  }
+}
+
+// Who follows the fleeing ship into warp is drawn from 0, 1 and 2.
+TEST_F(Commands, TheEmergencyWarpDrawsWhoFollowsFromThree) {
+  std::set<int> drawn;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    RandSeed(seed);
+    sethull(*player, 30);
+    tick({vk::numpad(1)});
+    ASSERT_EQ(player->emergencywarp, 1);
+    drawn.insert(player->warpfollow);
+    restart();
+  }
+  EXPECT_EQ(drawn, (std::set<int>{0, 1, 2}));
 }
 
 TEST_F(Commands, AHealthyShipAsksBeforeTheEmergencyWarp) {
@@ -101,6 +133,7 @@ TEST_F(Commands, EmergencyWarpByRaceHullAndAllies) {
       {"race 5", 5, "", 30, false, false, nullptr},
       {"race 6", 6, "", 30, false, false, nullptr},
       {"race 7 healthy", 7, "", 100, false, false, question},
+      {"race 4 healthy", 4, "", 100, false, false, question},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,17 +150,34 @@ TEST_F(Commands, EmergencyWarpByRaceHullAndAllies) {
   }
 }
 
-TEST_F(Commands, NoEmergencyWarpOnceTheBattleIsDecided) {
-  struct Case {
+// A destroyed ally leaves the ship alone; a normal warp already warming up
+// is not turned into an emergency one; enemy fighters alone still count.
+TEST_F(Commands, EmergencyWarpWithADeadAllyAWarpUnderWayOrOnlyFighters) {
+  const struct {
     const char* name;
-    std::function<void(Tlod&, TForm1&)> set;
-  } cases[] = {
+    uint8_t warpengaging, noenemyships;
+    bool engages;
+  } cases[] = {{"dead ally", 0, 0, true}, {"warming up", 1, 0, false}, {"only enemy fighters left", 0, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sethull(*player, 30);
+    addship(1, 0, 0).hull = 0;
+    player->warpengaging = c.warpengaging;
+    form.noenemyships = c.noenemyships;
+    tick({vk::numpad(1)});
+    EXPECT_EQ(player->emergencywarp == 1, c.engages);
+    restart();
+  }
+}
+
+TEST_F(Commands, NoEmergencyWarpOnceTheBattleIsDecided) {
+  const ShipSetup cases[] = {
       {"no enemies left", [](Tlod&, TForm1& f) { f.noenemyships = f.noenemyfighters = 1; }},
       {"player escaped", [](Tlod&, TForm1& f) { f.playerescaped = 1; }},
       {"enemy escaped", [](Tlod&, TForm1& f) { f.enemyescaped = 1; }},
       {"target warping out", [](Tlod&, TForm1&) { lode[2]->aistate = 6; }},
   };
-  for (const Case& c : cases) {
+  for (const ShipSetup& c : cases) {
     SCOPED_TRACE(c.name);
     sethull(*player, 30);
     c.set(*player, form);
@@ -184,4 +234,25 @@ TEST_F(Commands, RecallCancelsTheLaunchOrderAndCallsTheFightersHome) {
   EXPECT_EQ(player->fighters[9]->aitimer, 1000);
   EXPECT_EQ(player->fighters[4]->aistate, 0);
   EXPECT_EQ(message1, "Yes Sir, withdrawing fighters");
+}
+
+TEST_F(Commands, NoRecallDuringAPursuitAfterDeathOrUnderStasis) {
+  const ShipSetup cases[] = {
+      {"pursuit", [](Tlod& p, TForm1&) { p.pursuit = 1; }},
+      {"destroyed", [](Tlod& p, TForm1&) { p.hull = 0; }},
+      {"held by stasis", [](Tlod&, TForm1& f) { f.stasis1 = 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->launchbay = 1;
+    player->launch = 1;
+    placefighter(*player, 1, new Tlod(0, 255, 0, 0));
+    player->fighterused[1] = 1;
+    c.set(*player, form);
+    tick({vk::letter('J')});
+    EXPECT_EQ(player->launch, 1);
+    EXPECT_EQ(player->fighters[1]->aistate, 0);
+    EXPECT_EQ(form.delaywithdraw, 0);
+    restart();
+  }
 }
