@@ -90,6 +90,19 @@ class Editor : public ProgramFixture {
       for (int i = x; i < x + w; ++i) out.push_back(surfacepixels()[j * surfacewidth() + i]);
     return out;
   }
+  // The frame last presented holds this text at (x, y): drawn over it once
+  // more, in the face, size and colour given on black, it changes no pixel.
+  bool shows(int x, int y, const char* face, int size, TColor colour, const std::string& text) {
+    const std::vector<uint16_t> before = pixels(x - 40, y - 5, 400, 35);
+    TCanvas& c = surfacecanvas();
+    c.Font.Name = face;
+    c.Font.Size = size;
+    c.Font.Color = colour;
+    c.Brush.Color = 0;
+    canvastextout(x, y, text);
+    canvasrelease();
+    return pixels(x - 40, y - 5, 400, 35) == before;
+  }
   static bool any(const std::vector<uint16_t>& p, TColor c) {
     for (uint16_t v : p)
       if (v == to565(c)) return true;
