@@ -40,6 +40,33 @@ INSTANTIATE_TEST_SUITE_P(Factions, EditorPaging,
                          ::testing::Values(Paging{"Aldemar", 0, {0, 7, 14}}, Paging{"Special", 7, {0, 7, 8}}),
                          [](const auto& info) { return info.param.name; });
 
+// Each emblem opens its faction's ships, from the first type to the last.
+struct Faction {
+  const char* name;
+  int emblem, first, last;
+};
+std::ostream& operator<<(std::ostream& os, const Faction& f) { return os << f.name; }
+class EditorFactions : public Editor, public ::testing::WithParamInterface<Faction> {};
+
+TEST_P(EditorFactions, OpenTheirShipsFromFirstToLast) {
+  const Faction& c = GetParam();
+  form().prestige = form().rankprestige = 10000000;
+  click(emblem(c.emblem));
+  EXPECT_EQ(form().selectedfaction, c.emblem);
+  EXPECT_EQ(form().selectedtyplode, c.first);
+  const int shown = std::min(c.last - c.first + 1, 8);
+  for (int page = 0; page < 3; ++page) click(forwardarrow);
+  click({Round((1024 - 95.0 * shown) / 2 + 95 * (shown - 1)) + 95, 235});
+  EXPECT_EQ(form().selectedtyplode, c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Emblems, EditorFactions,
+                         ::testing::Values(Faction{"Aldemar", 0, 0, 21}, Faction{"Vashtani", 1, 41, 50},
+                                           Faction{"Essarid", 2, 55, 64}, Faction{"Obrenti", 3, 29, 37},
+                                           Faction{"Xyloth", 4, 22, 28}, Faction{"Hesperane", 5, 38, 40},
+                                           Faction{"Others", 6, 51, 54}, Faction{"Special", 7, 65, 80}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(Editor, AFactionOfThreeShipsShowsThreeCentredSlotsWithoutArrows) {
   click(emblem(5));
   click(slot(2));
@@ -628,6 +655,10 @@ struct Action {
   const char* sound;  // empty: none
   int soundslevel = 1;
   int32_t prestige = 100000, rankprestige = 100000;
+  int selected = 0;  // the ship type chosen
+  uint8_t basechosen = 0;
+  bool player = false;  // a player with the files the settings and statistics take
+  int textcount = 0;    // lines on the panel
 };
 std::ostream& operator<<(std::ostream& os, const Action& a) { return os << a.name; }
 class EditorSounds : public Editor, public ::testing::WithParamInterface<Action> {};
@@ -638,15 +669,13 @@ TEST_P(EditorSounds, AreTheActionsOwn) {
   form().soundslevel = c.soundslevel;
   form().prestige = c.prestige;
   form().rankprestige = c.rankprestige;
+  form().selectedtyplode = c.selected;
+  form().basechosen = c.basechosen;
+  form().textcount = c.textcount;
+  if (c.player) pilot(30000);
   tick();
   if (c.tool.x != nowhere.x || c.tool.y != nowhere.y) click(c.tool);
-  const char* const all[] = {"beep", "confirm", "notavailable", "back"};
-  for (const char* name : all) soundstop(soundfind(name));
-  click(c.atship ? mapship(1, 1) : c.at);
-  std::string began;
-  for (const char* name : all)
-    if (soundplaying(soundfind(name)) > 0) began += (began.empty() ? "" : " ") + std::string(name);
-  EXPECT_EQ(began, c.sound);
+  EXPECT_EQ(soundsof(c.atship ? mapship(1, 1) : c.at), c.sound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -658,10 +687,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Action{"SpecialEmblemRefused", nowhere, false, emblem(7), "notavailable", 1, 100000, 0},
                       Action{"PlaceAShip", nowhere, false, playerhalf, "beep"},
                       Action{"ShipTooDear", nowhere, false, playerhalf, "notavailable", 1, 0},
+                      Action{"SecondBase", nowhere, false, playerhalf, "notavailable", 1, 100000, 100000, 19, 1},
                       Action{"RemoveAShip", removetool, true, nowhere, "beep"},
                       Action{"PickAShipToTarget", targettool, true, nowhere, ""},
                       Action{"AutoTarget", autotargettool, false, playerhalf, "confirm"},
-                      Action{"Exit", nowhere, false, {60, 523}, "confirm"}),
+                      Action{"Exit", nowhere, false, {60, 523}, "confirm"},
+                      Action{"CarouselArrow", nowhere, false, forwardarrow, "beep"},
+                      Action{"CarouselSlot", nowhere, false, {417, 235}, "beep"},
+                      Action{"PanelDown", nowhere, false, {700, 600}, "beep", 1, 100000, 100000, 0, 0, false, 34},
+                      Action{"Effects", nowhere, false, effectsbutton, "confirm", 1, 100000, 100000, 0, 0, true},
+                      Action{"Sounds", nowhere, false, soundsbutton, "confirm", 1, 100000, 100000, 0, 0, true},
+                      Action{"SoundsFromOff", nowhere, false, soundsbutton, "", 0, 100000, 100000, 0, 0, true},
+                      Action{"Statistics", nowhere, false, statsbutton, "confirm", 1, 100000, 100000, 0, 0, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Editor, RightClicksCycleTheToolsExceptOnAnEmptyMap) {
@@ -738,6 +775,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Setting{"EffectsOff", effectsbutton, 2, 1, 0, "Všechny efekty jsou vypnuty."}),
     [](const auto& info) { return info.param.name; });
 
+// The sound level the editor sets is what the battle plays at: OFF silences
+// it and keeps the last attenuation.
+TEST_F(Editor, EachSoundLevelGivesTheBattlesSwitchAndAttenuation) {
+  UserEdit.Text = form().playername = "pilot";
+  form().soundslevel = 1;
+  tick();
+  std::vector<std::pair<int, int>> seen{{form().soundon, form().soundattenuation}};
+  for (int i = 0; i < 5; ++i) {
+    click(soundsbutton);
+    tick();
+    seen.push_back({form().soundon, form().soundattenuation});
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 2000}, {1, 1500}, {1, 1000}, {1, 500}, {0, 500}, {1, 2000}}));
+}
+
+// The editor ends what a battle left running: the tractor's loop and both
+// stasis flags.
+TEST_F(Editor, ATickStopsTheTractorSoundAndClearsStasis) {
+  form().stasis1 = form().stasis2 = 1;
+  soundplay(soundfind("tractor"));
+  ASSERT_GT(soundplaying(soundfind("tractor")), 0);
+  tick();
+  EXPECT_EQ(soundplaying(soundfind("tractor")), 0);
+  EXPECT_EQ(form().stasis1, 0);
+  EXPECT_EQ(form().stasis2, 0);
+}
+
 TEST_F(Editor, TheStatisticsPageShowsTheFilesWithTheRankAboveThem) {
   UserEdit.Text = form().playername = "pilot";
   put("data/settings/pilotprestige.dat", "30000\r\n" + std::to_string(checkvalue(30000)) + "\r\n0\r\n0\r\n");
@@ -761,9 +825,7 @@ TEST_F(Editor, TheStatisticsPageShowsTheFilesWithTheRankAboveThem) {
 // The rank above the statistics follows the rank while the page stands at
 // its top; scrolled, the page is left as it was.
 TEST_F(Editor, TheStatisticsRankLineFollowsTheRankOnlyAtTheTopOfThePage) {
-  UserEdit.Text = form().playername = "pilot";
-  put("data/settings/pilotprestige.dat", "30000\r\n" + std::to_string(checkvalue(30000)) + "\r\n0\r\n0\r\n");
-  put("data/settings/pilotstats.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+  pilot(30000);
   click(statsbutton);
   tick();  // the page is filled after the rank line's step
   ASSERT_EQ(form().textlines[4], std::string(53, ' ') + "Lieutenant");
@@ -807,9 +869,7 @@ TEST_F(Editor, TheRankAndTheFleetRatingsStandBelowTheMap) {
 
 // Each share is its sum over its battle count, rounded halves to even.
 TEST_F(Editor, TheStatisticsPageRoundsEachShareOfItsOwnBattles) {
-  UserEdit.Text = form().playername = "pilot";
-  put("data/settings/pilotprestige.dat", "30000\r\n" + std::to_string(checkvalue(30000)) + "\r\n0\r\n0\r\n");
-  put("data/settings/pilotstats.dat", "7\r\n2\r\n5\r\n2\r\n10\r\n3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+  pilot(30000, "7\r\n2\r\n5\r\n2\r\n10\r\n3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
   click(statsbutton);
   EXPECT_EQ(form().textlines[8], "4%");   // evasion 3.5
   EXPECT_EQ(form().textlines[11], "2%");  // torpedoes 2.5
@@ -855,12 +915,9 @@ class EditorPrestigeFile : public Editor, public ::testing::WithParamInterface<P
 TEST_P(EditorPrestigeFile, IsReadThroughItsCheckValue) {
   const PrestigeFile& c = GetParam();
   if (c.player) {
-    UserEdit.Text = form().playername = "pilot";
+    pilot(0);
     put("data/settings/pilotprestige.dat",
         std::to_string(c.value) + "\r\n" + std::to_string(c.check) + "\r\n0\r\n0\r\n");
-    std::string stats;
-    for (int i = 0; i < 13; ++i) stats += "0\r\n";
-    put("data/settings/pilotstats.dat", stats);
   }
   ineditor({0}, {41});
   form().prestige = 700;
