@@ -229,6 +229,22 @@ INSTANTIATE_TEST_SUITE_P(Steps, BattleFileQuestion,
                                                    }}),
                          [](const auto& info) { return info.param.name; });
 
+// The sounds of the battle-file buttons, a load refused in the same tick too.
+TEST_F(BattleFiles, EachButtonSoundsItsOwn) {
+  scenario("big.dat", header({{0, 1}}, {41}, 20000, 0));
+  scenario("cheap.dat", header({{0, 1}}, {41}, 0, 0));
+  rebuild();
+  duel();
+  form().soundslevel = 1;
+  EXPECT_EQ(soundsof(nextbutton), "confirm notavailable") << "big.dat costs more than there is";
+  EXPECT_EQ(soundsof(prevbutton), "confirm");
+  duel();
+  EXPECT_EQ(soundsof(savebutton), "confirm");
+  EXPECT_EQ(soundsof(savebutton), "beep") << "asked before replacing";
+  Edit1.Text = "a/b";
+  EXPECT_EQ(soundsof(savebutton), "notavailable");
+}
+
 TEST_F(BattleFiles, ASaveThatCannotWriteChangesNothing) {
   scenario("a.dat", header({{12, 1}}, {42}, 700, 300, {"A.", "#"}));
   fs::create_directories(root / "data/scenarios/duel.dat/in");  // no file can take its place

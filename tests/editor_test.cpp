@@ -40,6 +40,33 @@ INSTANTIATE_TEST_SUITE_P(Factions, EditorPaging,
                          ::testing::Values(Paging{"Aldemar", 0, {0, 7, 14}}, Paging{"Special", 7, {0, 7, 8}}),
                          [](const auto& info) { return info.param.name; });
 
+// Each emblem opens its faction's ships, from the first type to the last.
+struct Faction {
+  const char* name;
+  int emblem, first, last;
+};
+std::ostream& operator<<(std::ostream& os, const Faction& f) { return os << f.name; }
+class EditorFactions : public Editor, public ::testing::WithParamInterface<Faction> {};
+
+TEST_P(EditorFactions, OpenTheirShipsFromFirstToLast) {
+  const Faction& c = GetParam();
+  form().prestige = form().rankprestige = 10000000;
+  click(emblem(c.emblem));
+  EXPECT_EQ(form().selectedfaction, c.emblem);
+  EXPECT_EQ(form().selectedtyplode, c.first);
+  const int shown = std::min(c.last - c.first + 1, 8);
+  for (int page = 0; page < 3; ++page) click(forwardarrow);
+  click({Round((1024 - 95.0 * shown) / 2 + 95 * (shown - 1)) + 95, 235});
+  EXPECT_EQ(form().selectedtyplode, c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Emblems, EditorFactions,
+                         ::testing::Values(Faction{"Aldemar", 0, 0, 21}, Faction{"Vashtani", 1, 41, 50},
+                                           Faction{"Essarid", 2, 55, 64}, Faction{"Obrenti", 3, 29, 37},
+                                           Faction{"Xyloth", 4, 22, 28}, Faction{"Hesperane", 5, 38, 40},
+                                           Faction{"Others", 6, 51, 54}, Faction{"Special", 7, 65, 80}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(Editor, AFactionOfThreeShipsShowsThreeCentredSlotsWithoutArrows) {
   click(emblem(5));
   click(slot(2));
@@ -88,6 +115,34 @@ TEST_F(Editor, ATopSecretSlotCannotBeChosen) {
   EXPECT_EQ(form().selectedtyplode, 65);  // as the emblem chose it, not by the slot
   EXPECT_TRUE(form().textlines[3].empty());
   EXPECT_TRUE(any(pixels(slot(0).x - 35, 200, 70, 20), refusalred));  // "TOP SECRET"
+}
+
+// A ship costing exactly the prestige left is affordable in the carousel:
+// the special faction shows and gives it, an ordinary one leaves it unmarked.
+TEST_F(Editor, TheCarouselCountsAShipCostingAllThePrestigeLeftAsAffordable) {
+  form().rankprestige = 500001;
+  const int32_t special = form().nactiprestige(66), ordinary = form().nactiprestige(3);
+  for (int32_t less : {0, 1}) {
+    SCOPED_TRACE(less);
+    form().prestige = special - less;
+    click(emblem(7));
+    click(slot(1));
+    EXPECT_EQ(form().selectedtyplode, less ? 65 : 66);
+    form().prestige = ordinary - less;
+    click(emblem(0));
+    tick();
+    const Point s = slot(3);
+    EXPECT_EQ(any(pixels(s.x + 23, 248, 10, 10), refusalred), less == 1) << "the red mark of a ship too dear";
+  }
+}
+
+// A slot answers a click in a square of the slot's width, below its picture too.
+TEST_F(Editor, ASlotIsChosenInASquareBox) {
+  click(emblem(0));
+  click({slot(2).x, 269});
+  EXPECT_EQ(form().selectedtyplode, 2);
+  click({slot(3).x, 270});
+  EXPECT_EQ(form().selectedtyplode, 2);
 }
 
 TEST_F(Editor, AShipSlotFillsThePanelWithItsTextAndPrice) {
@@ -157,12 +212,16 @@ TEST_P(EditorWheel, ScrollsThreeLinesANotchWithinThePanel) {
   moveto(panel);
   tick({"WHEEL " + std::to_string(c.wheel)});
   EXPECT_EQ(form().textfirst, c.first);
+  tick();  // the turn was spent with its tick
+  EXPECT_EQ(form().textfirst, c.first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notches, EditorWheel,
                          ::testing::Values(Scroll{"OneDown", 34, -1, 3}, Scroll{"TwoDown", 34, -2, 6},
                                            Scroll{"PastTheEnd", 34, -20, 15}, Scroll{"NeverPastLine57", 60, -20, 38},
-                                           Scroll{"UpFromTheTop", 34, 1, 0}, Scroll{"ShortPageStays", 19, -1, 0}),
+                                           Scroll{"UpFromTheTop", 34, 1, 0}, Scroll{"ShortPageStays", 19, -1, 0},
+                                           Scroll{"OverhangBelowThreeGoesToTheTop", 21, -1, 0},
+                                           Scroll{"OverhangOfThree", 22, -1, 3}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(Editor, ClicksScrollTheLongestPageToLine58AndBack) {
@@ -172,6 +231,13 @@ TEST_F(Editor, ClicksScrollTheLongestPageToLine58AndBack) {
   EXPECT_EQ(form().textfirst, 39);  // lines 40 to 58
   click({700, 400});
   EXPECT_EQ(form().textfirst, 36);
+  for (int i = 0; i < 13; ++i) click({700, 400});
+  EXPECT_EQ(form().textfirst, 0);  // up from line 4 to the top, and no further
+  moveto(panel);
+  tick({"WHEEL -20"});
+  ASSERT_EQ(form().textfirst, 38);
+  click({700, 600});  // the wheel's last place is past the clicks' last step
+  EXPECT_EQ(form().textfirst, 38);
 }
 
 TEST_F(Editor, ClicksStopWhenThePageEndsInTheLastRow) {
@@ -179,6 +245,36 @@ TEST_F(Editor, ClicksStopWhenThePageEndsInTheLastRow) {
   for (int i = 0; i < 10; ++i) click({700, 600});
   EXPECT_EQ(form().textfirst, 15);  // lines 16 to 34
 }
+
+// The scroll bar: as long as the share of the page shown, where it is shown,
+// and down to the panel's foot once the page's end is in view.
+struct Bar {
+  const char* name;
+  int textcount, textfirst;
+  int top, bottom;  // its first and last pixel rows
+};
+std::ostream& operator<<(std::ostream& os, const Bar& b) { return os << b.name; }
+class EditorScrollBar : public Editor, public ::testing::WithParamInterface<Bar> {};
+
+TEST_P(EditorScrollBar, ShowsThePartOfThePageInView) {
+  const Bar& c = GetParam();
+  click(statsbutton);
+  form().textcount = c.textcount;
+  form().textfirst = c.textfirst;
+  tick();
+  std::vector<int> rows;
+  for (int y = 360; y < 620; ++y)
+    if (surfacepixels()[y * surfacewidth() + 978] == to565(rgbcolor(128, 32, 117))) rows.push_back(y);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front(), c.top);
+  EXPECT_EQ(rows.back(), c.bottom);
+  EXPECT_EQ(int(rows.size()), c.bottom - c.top + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EditorScrollBar,
+                         ::testing::Values(Bar{"TopOfThePage", 34, 0, 383, 494}, Bar{"EndInView", 34, 15, 471, 585},
+                                           Bar{"MiddleOfTheLongest", 60, 39, 513, 575}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Editor, BuyingAShipCostsItsPriceAndAnUnaffordableOneIsRefused) {
   const int32_t price = form().nactiprestige(17);
@@ -203,13 +299,42 @@ TEST_F(Editor, BuyingAShipCostsItsPriceAndAnUnaffordableOneIsRefused) {
   EXPECT_EQ(form().fleetcost, 0);
 }
 
-TEST_F(Editor, AShipCostingAllThePrestigeLeftIsBought) {
+// The prestige left against the price, at the edge: the player's purse is
+// price x numerator / denominator + extra.
+struct Purse {
+  const char* name;
+  int numerator, denominator, extra;
+  bool bought;
+};
+std::ostream& operator<<(std::ostream& os, const Purse& p) { return os << p.name; }
+class EditorPurse : public Editor, public ::testing::WithParamInterface<Purse> {};
+
+TEST_P(EditorPurse, BuysAShipOnlyWhenThePrestigeLeftCoversItsPrice) {
+  const Purse& c = GetParam();
   const int32_t price = form().nactiprestige(17);
-  form().prestige = price;
+  ASSERT_GT(price, 3);
+  const int32_t purse = price * c.numerator / c.denominator + c.extra;
+  form().prestige = purse;
   place(17, playerhalf);
-  EXPECT_EQ(fleet(1), std::vector<int>{17});
-  EXPECT_EQ(form().prestige, 0);
+  if (c.bought) {
+    EXPECT_EQ(fleet(1), std::vector<int>{17});
+    EXPECT_EQ(form().prestige, purse - price);
+    EXPECT_EQ(form().fleetcost, price);
+  } else {
+    EXPECT_EQ(form().shipsonmap, 0);
+    EXPECT_EQ(form().prestige, purse);
+    EXPECT_EQ(form().fleetcost, 0);
+    EXPECT_EQ(form().textlines[1], refusal::shipprestige());
+    EXPECT_EQ(form().textlines[2], refusal::requiredprestige() + std::to_string(price));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Edges, EditorPurse,
+                         ::testing::Values(Purse{"AllThePrestigeLeft", 1, 1, 0, true},
+                                           Purse{"OneShort", 1, 1, -1, false},
+                                           Purse{"TwoThirdsOfThePrice", 2, 3, 0, false},
+                                           Purse{"TwiceThePrice", 2, 1, 0, true}),
+                         [](const auto& info) { return info.param.name; });
 
 struct Ghost {
   const char* name;
@@ -393,6 +518,10 @@ TEST_F(Editor, AutoTargetRotatesThroughTheEnemies) {
   EXPECT_EQ(targets(), (std::vector<int>{1, 2, 1}));
   click(enemyhalf);
   EXPECT_EQ(targets(), (std::vector<int>{2, 1, 2}));
+  click(playerhalf);  // the rotation starts over once it passed the last enemy
+  EXPECT_EQ(targets(), (std::vector<int>{1, 2, 1}));
+  click(playerhalf);
+  EXPECT_EQ(targets(), (std::vector<int>{2, 1, 2}));
 }
 
 TEST_F(Editor, AutoTargetWithoutEnemiesGivesNoTargets) {
@@ -402,6 +531,175 @@ TEST_F(Editor, AutoTargetWithoutEnemiesGivesNoTargets) {
   click(playerhalf);
   EXPECT_EQ(targets(), (std::vector<int>{0, 0}));
 }
+
+// The map area's edges and the split between the halves, at a third of the
+// display's width (341.33).
+TEST_F(Editor, AShipGoesOnTheHalfUnderTheMouseInsideTheMapArea) {
+  struct Row {
+    Point at;
+    int side;  // 0: nothing placed
+  };
+  form().prestige = 1000000;
+  for (const Row& r : {Row{{341, 470}, 1}, Row{{342, 470}, 2}, Row{{171, 470}, 1}, Row{{170, 470}, 0},
+                       Row{{499, 470}, 2}, Row{{500, 470}, 0}, Row{{250, 345}, 1}, Row{{250, 344}, 0},
+                       Row{{420, 623}, 2}, Row{{420, 624}, 0}}) {
+    SCOPED_TRACE(std::to_string(r.at.x) + ", " + std::to_string(r.at.y));
+    ineditor({}, {});
+    click(r.at);
+    EXPECT_EQ(form().fleetcount[1], r.side == 1 ? 1 : 0);
+    EXPECT_EQ(form().fleetcount[2], r.side == 2 ? 1 : 0);
+  }
+}
+
+// The player's column at x 234, the enemy's at 490, each centred on the map,
+// and every ship drawn where it stands.
+TEST_F(Editor, TheFleetsStandInTwoColumnsCentredOnTheMap) {
+  struct Ship {
+    int side, number;
+    Point at;
+  };
+  const Ship ships[] = {{1, 1, {234, 484}}, {2, 1, {490, 450}}, {2, 2, {490, 486}}, {2, 3, {490, 520}}};
+  auto box = [this](Point p) { return pixels(p.x - 23, p.y - 16, 46, 32); };
+  moveto(nowhere);
+  ineditor({}, {});
+  tick();
+  std::vector<std::vector<uint16_t>> ground;
+  for (const Ship& s : ships) ground.push_back(box(s.at));
+  ineditor({0}, {41, 42, 43});
+  tick();
+  for (size_t n = 0; n < std::size(ships); ++n) {
+    const Ship& s = ships[n];
+    SCOPED_TRACE("side " + std::to_string(s.side) + " ship " + std::to_string(s.number));
+    EXPECT_EQ(mapship(s.side, s.number).x, s.at.x);
+    EXPECT_EQ(mapship(s.side, s.number).y, s.at.y);
+    EXPECT_NE(box(s.at), ground[n]);
+  }
+}
+
+// A map ship answers the TARGET and REMOVE tools inside 0.325 of a slot
+// around where it stands: 23 pixels across either way, 16 up or down, edges
+// excluded.
+struct Hit {
+  const char* name;
+  int dx, dy;
+  bool removes;
+};
+std::ostream& operator<<(std::ostream& os, const Hit& h) { return os << h.name; }
+class EditorHitBox : public Editor, public ::testing::WithParamInterface<Hit> {};
+
+TEST_P(EditorHitBox, TakesAShipOnlyInsideItsBox) {
+  const Hit& c = GetParam();
+  ineditor({0}, {41});
+  tick();
+  click(removetool);
+  const Point at = mapship(1, 1);
+  ASSERT_EQ(at.x, 234);
+  click({at.x + c.dx, at.y + c.dy});
+  EXPECT_EQ(form().fleetcount[1], c.removes ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, EditorHitBox,
+                         ::testing::Values(Hit{"Centre", 0, 0, true}, Hit{"LeftInside", -22, 0, true},
+                                           Hit{"LeftEdge", -23, 0, false}, Hit{"RightInside", 22, 0, true},
+                                           Hit{"RightEdge", 23, 0, false}, Hit{"TopInside", 0, -15, true},
+                                           Hit{"TopEdge", 0, -16, false}, Hit{"BottomInside", 0, 15, true},
+                                           Hit{"BottomEdge", 0, 16, false}),
+                         [](const auto& info) { return info.param.name; });
+
+// Each target line joins a player ship to its enemy; a target past the
+// enemies draws none.
+TEST_F(Editor, TargetLinesJoinEachShipToItsTarget) {
+  moveto(nowhere);
+  auto redat = [this](Point p) { return any(pixels(p.x, p.y - 1, 1, 3), rgbcolor(255, 0, 0)); };
+  ineditor({0}, {41}, {1});
+  tick();
+  tick();  // the lines join where the ships stood in the tick before
+  EXPECT_TRUE(redat({362, 484}));  // halfway from (234, 484) to (490, 484)
+  ineditor({0}, {41}, {0});
+  tick();
+  const std::vector<uint16_t> untargeted = pixels(0, 0, 500, 500);
+  EXPECT_FALSE(redat({362, 484}));
+  ineditor({0}, {41}, {9});
+  tick();
+  EXPECT_EQ(pixels(0, 0, 500, 500), untargeted);
+}
+
+// The ghost and the ships of the map face the enemy: right on the player's
+// side, left on the enemy's.
+TEST_F(Editor, ShipsOnTheMapFaceEachOther) {
+  auto drawnfacing = [this](int type, Point at, int w, int h, int angle) {
+    const std::vector<uint16_t> before = pixels(at.x - 40, at.y - 30, 80, 60);
+    spritedrawrotated(imageitem(form().ImageListPreviewShips, type), at.x, at.y, w, h, 0, 0.5, 0.5, angle);
+    return pixels(at.x - 40, at.y - 30, 80, 60) == before;
+  };
+  form().prestige = 1000000;
+  ineditor({12}, {12});
+  choose(13);
+  for (auto [at, angle] : {std::pair{Point{300, 380}, 0}, {Point{400, 380}, 128}}) {  // clear of the fleets
+    moveto(at);
+    EXPECT_TRUE(drawnfacing(13, at, 70, 50, angle)) << "the ghost at " << at.x;
+    EXPECT_FALSE(drawnfacing(13, at, 70, 50, 128 - angle)) << "the ghost at " << at.x << " the other way";
+  }
+  moveto(nowhere);
+  EXPECT_TRUE(drawnfacing(12, mapship(1, 1), 46, 32, 0));
+  EXPECT_TRUE(drawnfacing(12, mapship(2, 1), 46, 32, 128));
+}
+
+// What each action of the editor sounds like, at any sound level but OFF:
+// the sounds that begin with the action's click.
+struct Action {
+  const char* name;
+  Point tool;  // clicked before, when not nowhere
+  bool atship;  // the click goes to the first player ship, else to `at`
+  Point at;
+  const char* sound;  // empty: none
+  int soundslevel = 1;
+  int32_t prestige = 100000, rankprestige = 100000;
+  int selected = 0;  // the ship type chosen
+  uint8_t basechosen = 0;
+  bool player = false;  // a player with the files the settings and statistics take
+  int textcount = 0;    // lines on the panel
+};
+std::ostream& operator<<(std::ostream& os, const Action& a) { return os << a.name; }
+class EditorSounds : public Editor, public ::testing::WithParamInterface<Action> {};
+
+TEST_P(EditorSounds, AreTheActionsOwn) {
+  const Action& c = GetParam();
+  ineditor({0}, {41});
+  form().soundslevel = c.soundslevel;
+  form().prestige = c.prestige;
+  form().rankprestige = c.rankprestige;
+  form().selectedtyplode = c.selected;
+  form().basechosen = c.basechosen;
+  form().textcount = c.textcount;
+  if (c.player) pilot(30000);
+  tick();
+  if (c.tool.x != nowhere.x || c.tool.y != nowhere.y) click(c.tool);
+  EXPECT_EQ(soundsof(c.atship ? mapship(1, 1) : c.at), c.sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, EditorSounds,
+    ::testing::Values(Action{"ToolButton", nowhere, false, targettool, "beep"},
+                      Action{"Reset", nowhere, false, resetbutton, "back"},
+                      Action{"ResetWithSoundOff", nowhere, false, resetbutton, "", 0},
+                      Action{"Emblem", nowhere, false, emblem(2), "beep"},
+                      Action{"SpecialEmblemRefused", nowhere, false, emblem(7), "notavailable", 1, 100000, 0},
+                      Action{"PlaceAShip", nowhere, false, playerhalf, "beep"},
+                      Action{"ShipTooDear", nowhere, false, playerhalf, "notavailable", 1, 0},
+                      Action{"SecondBase", nowhere, false, playerhalf, "notavailable", 1, 100000, 100000, 19, 1},
+                      Action{"RemoveAShip", removetool, true, nowhere, "beep"},
+                      Action{"PickAShipToTarget", targettool, true, nowhere, ""},
+                      Action{"AutoTarget", autotargettool, false, playerhalf, "confirm"},
+                      Action{"Exit", nowhere, false, {60, 523}, "confirm"},
+                      Action{"CarouselArrow", nowhere, false, forwardarrow, "beep"},
+                      Action{"CarouselSlot", nowhere, false, {417, 235}, "beep"},
+                      Action{"PanelDown", nowhere, false, {700, 600}, "beep", 1, 100000, 100000, 0, 0, false, 34},
+                      Action{"Effects", nowhere, false, effectsbutton, "confirm", 1, 100000, 100000, 0, 0, true},
+                      Action{"Sounds", nowhere, false, soundsbutton, "confirm", 1, 100000, 100000, 0, 0, true},
+                      Action{"SoundsFromOff", nowhere, false, soundsbutton, "", 0, 100000, 100000, 0, 0, true},
+                      Action{"Statistics", nowhere, false, statsbutton, "confirm", 1, 100000, 100000, 0, 0, true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Editor, RightClicksCycleTheToolsExceptOnAnEmptyMap) {
   click(nowhere, true);
@@ -477,6 +775,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Setting{"EffectsOff", effectsbutton, 2, 1, 0, "Všechny efekty jsou vypnuty."}),
     [](const auto& info) { return info.param.name; });
 
+// The sound level the editor sets is what the battle plays at: OFF silences
+// it and keeps the last attenuation.
+TEST_F(Editor, EachSoundLevelGivesTheBattlesSwitchAndAttenuation) {
+  UserEdit.Text = form().playername = "pilot";
+  form().soundslevel = 1;
+  tick();
+  std::vector<std::pair<int, int>> seen{{form().soundon, form().soundattenuation}};
+  for (int i = 0; i < 5; ++i) {
+    click(soundsbutton);
+    tick();
+    seen.push_back({form().soundon, form().soundattenuation});
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 2000}, {1, 1500}, {1, 1000}, {1, 500}, {0, 500}, {1, 2000}}));
+}
+
+// The editor ends what a battle left running: the tractor's loop and both
+// stasis flags.
+TEST_F(Editor, ATickStopsTheTractorSoundAndClearsStasis) {
+  form().stasis1 = form().stasis2 = 1;
+  soundplay(soundfind("tractor"));
+  ASSERT_GT(soundplaying(soundfind("tractor")), 0);
+  tick();
+  EXPECT_EQ(soundplaying(soundfind("tractor")), 0);
+  EXPECT_EQ(form().stasis1, 0);
+  EXPECT_EQ(form().stasis2, 0);
+}
+
 TEST_F(Editor, TheStatisticsPageShowsTheFilesWithTheRankAboveThem) {
   UserEdit.Text = form().playername = "pilot";
   put("data/settings/pilotprestige.dat", "30000\r\n" + std::to_string(checkvalue(30000)) + "\r\n0\r\n0\r\n");
@@ -495,6 +820,61 @@ TEST_F(Editor, TheStatisticsPageShowsTheFilesWithTheRankAboveThem) {
   EXPECT_EQ(f.textlines[32], "2");
   EXPECT_EQ(f.textlines[4], std::string(53, ' ') + "Lieutenant");
   EXPECT_EQ(f.textcount, 34);
+}
+
+// The rank above the statistics follows the rank while the page stands at
+// its top; scrolled, the page is left as it was.
+TEST_F(Editor, TheStatisticsRankLineFollowsTheRankOnlyAtTheTopOfThePage) {
+  pilot(30000);
+  click(statsbutton);
+  tick();  // the page is filled after the rank line's step
+  ASSERT_EQ(form().textlines[4], std::string(53, ' ') + "Lieutenant");
+  click({700, 600});
+  ASSERT_EQ(form().textfirst, 3);
+  form().rankprestige = 4000000;
+  tick();
+  EXPECT_EQ(form().textlines[4], std::string(53, ' ') + "Lieutenant");
+  click({700, 400});
+  EXPECT_EQ(form().textlines[4], std::string(51, ' ') + "Fleet Admiral");
+}
+
+// The rank and the two fleet ratings below the map, where and as the editor
+// draws them.
+TEST_F(Editor, TheRankAndTheFleetRatingsStandBelowTheMap) {
+  struct Row {
+    int32_t rankprestige, prestige;
+    int x;  // of the rank's text
+    const char* text;
+    int insignia, frame, y;
+  };
+  form().playername = "pilot";
+  form().enemyrating = 777;
+  const TColor blue = rgbcolor(0, 160, 255);
+  for (const Row& r : {Row{19999, 4000, 150, "Ensign     PILOT", 42, 0, 701},
+                       Row{130000, 100000, 130, "Captain     PILOT", 42, 5, 701},
+                       Row{210000, 10000, 130, "Commodore     PILOT", 43, 0, 698}}) {
+    SCOPED_TRACE(r.text);
+    form().rankprestige = r.rankprestige;
+    form().prestige = r.prestige;
+    moveto(nowhere);
+    EXPECT_TRUE(shows(r.x, 700, "haettenschweiler", 16, blue, r.text));
+    EXPECT_TRUE(shows(205, 644, "default", 1, blue, "Fleet rating : " + std::to_string(r.rankprestige - r.prestige)));
+    EXPECT_TRUE(shows(428, 644, "default", 1, blue, "Fleet rating : 777"));
+    const std::vector<uint16_t> before = pixels(10, 685, 70, 60);
+    spritedraw(imageitem(form().ImageListPanel, r.insignia), 20, r.y, r.frame);
+    EXPECT_EQ(pixels(10, 685, 70, 60), before) << "the insignia";
+  }
+  form().playername.clear();
+}
+
+// Each share is its sum over its battle count, rounded halves to even.
+TEST_F(Editor, TheStatisticsPageRoundsEachShareOfItsOwnBattles) {
+  pilot(30000, "7\r\n2\r\n5\r\n2\r\n10\r\n3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+  click(statsbutton);
+  EXPECT_EQ(form().textlines[8], "4%");   // evasion 3.5
+  EXPECT_EQ(form().textlines[11], "2%");  // torpedoes 2.5
+  EXPECT_EQ(form().textlines[14], "3%");  // pulse weapons 3.33
+  EXPECT_EQ(form().textlines[17], "");    // shields: no battle counted
 }
 
 TEST_F(Editor, ResetEmptiesTheMapAndTakesThePrestigeFromTheFile) {
@@ -518,6 +898,48 @@ TEST_F(Editor, ResetEmptiesTheMapAndTakesThePrestigeFromTheFile) {
   EXPECT_EQ(form().enemyrating, 0);
   EXPECT_EQ(cp1250toutf8(form().textlines[1]), "Vložte lodě na mapu");
 }
+
+// What prestige.dat holds, as RESET and the statistics page read it: RESET
+// counts a value that fails its check, or a negative one, as 0 and takes the
+// rank from it; the page tests the check alone. Without a player there is no
+// file and the rank follows the prestige held.
+struct PrestigeFile {
+  const char* name;
+  bool player;
+  int32_t value, check;
+  int32_t reset, stats;  // the prestige after RESET, the rank's on the page
+};
+std::ostream& operator<<(std::ostream& os, const PrestigeFile& p) { return os << p.name; }
+class EditorPrestigeFile : public Editor, public ::testing::WithParamInterface<PrestigeFile> {};
+
+TEST_P(EditorPrestigeFile, IsReadThroughItsCheckValue) {
+  const PrestigeFile& c = GetParam();
+  if (c.player) {
+    pilot(0);
+    put("data/settings/pilotprestige.dat",
+        std::to_string(c.value) + "\r\n" + std::to_string(c.check) + "\r\n0\r\n0\r\n");
+  }
+  ineditor({0}, {41});
+  form().prestige = 700;
+  form().rankprestige = 999999;
+  click(resetbutton);
+  EXPECT_EQ(form().prestige, c.reset);
+  EXPECT_EQ(form().rankprestige, c.reset);
+  if (!c.player) return;
+  form().rankprestige = 999999;
+  click(statsbutton);
+  EXPECT_EQ(form().rankprestige, c.stats);
+  EXPECT_EQ(form().textlines[6], "Prestige : " + std::to_string(c.stats));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EditorPrestigeFile,
+    ::testing::Values(PrestigeFile{"Checked", true, 24000, checkvalue(24000), 24000, 24000},
+                      PrestigeFile{"CheckFails", true, 24000, checkvalue(24000) + 1, 0, 0},
+                      PrestigeFile{"CheckOfAnotherValue", true, 24000, checkvalue(24001), 0, 0},
+                      PrestigeFile{"NegativeChecked", true, -500, checkvalue(-500), 0, -500},
+                      PrestigeFile{"NoPlayer", false, 0, 0, 700, 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Editor, ResetWithABrokenPrestigeFileLeavesPrestigeAndMapAsTheyWere) {
   UserEdit.Text = form().playername = "pilot";

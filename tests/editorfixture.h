@@ -9,6 +9,7 @@
 
 #include "battle/view.h"
 #include "frontend/factions.h"
+#include "frontend/playerfiles.h"
 #include "platform/editbox.h"
 #include "platform/surface.h"
 #include "programfixture.h"
@@ -89,6 +90,39 @@ class Editor : public ProgramFixture {
     for (int j = y; j < y + h; ++j)
       for (int i = x; i < x + w; ++i) out.push_back(surfacepixels()[j * surfacewidth() + i]);
     return out;
+  }
+  // The editor's sounds that a click here begins, in the order beep, confirm,
+  // notavailable, back.
+  std::string soundsof(Point p) {
+    const char* const all[] = {"beep", "confirm", "notavailable", "back"};
+    for (const char* name : all) soundstop(soundfind(name));
+    click(p);
+    std::string began;
+    for (const char* name : all)
+      if (soundplaying(soundfind(name)) > 0) began += (began.empty() ? "" : " ") + std::string(name);
+    return began;
+  }
+  // The player "pilot" logged in, with a prestige file and a statistics file
+  // (thirteen zeros unless given).
+  void pilot(int32_t prestige, std::string stats = {}) {
+    UserEdit.Text = form().playername = "pilot";
+    put("data/settings/pilotprestige.dat",
+        std::to_string(prestige) + "\r\n" + std::to_string(checkvalue(prestige)) + "\r\n0\r\n0\r\n");
+    for (int i = 0; stats.empty() && i < 13; ++i) stats += "0\r\n";
+    put("data/settings/pilotstats.dat", stats);
+  }
+  // The frame last presented holds this text at (x, y): drawn over it once
+  // more, in the face, size and colour given on black, it changes no pixel.
+  bool shows(int x, int y, const char* face, int size, TColor colour, const std::string& text) {
+    const std::vector<uint16_t> before = pixels(x - 40, y - 5, 400, 35);
+    TCanvas& c = surfacecanvas();
+    c.Font.Name = face;
+    c.Font.Size = size;
+    c.Font.Color = colour;
+    c.Brush.Color = 0;
+    canvastextout(x, y, text);
+    canvasrelease();
+    return pixels(x - 40, y - 5, 400, 35) == before;
   }
   static bool any(const std::vector<uint16_t>& p, TColor c) {
     for (uint16_t v : p)

@@ -126,6 +126,9 @@ TEST_F(Files, PathsResolveWithoutRegardToCaseOrSeparator) {
     EXPECT_EQ(r.readint(), 5) << path;
   }
   EXPECT_FALSE(files::fileexists("data\\game\\ships\\missing.txt"));
+  // A name in another case is the whole name, never a longer or shorter one.
+  EXPECT_FALSE(files::fileexists("data\\game\\ships\\HULL"));
+  EXPECT_FALSE(files::fileexists("data\\game\\ships\\Hull.txt.bak"));
 }
 
 TEST_F(Files, AWriteReplacesTheFileInItsOwnCaseAndUsesCrLf) {
@@ -252,6 +255,9 @@ TEST(FileNames, CaseInsensitiveComparison) {
   // Equal up to the shorter one: the shorter comes first.
   EXPECT_LT(files::comparefilenames("a.dat", "a.dat.dat"), 0);
   EXPECT_GT(files::comparefilenames("A.DAT.dat", "a.dat"), 0);
+  // The last letter counts as every other, in either case.
+  EXPECT_LT(files::comparefilenames("a.dat", "a.dau"), 0);
+  EXPECT_GT(files::comparefilenames("a.daU", "A.DAT"), 0);
   // The accented letters of the game's text fold as paths resolve them.
   EXPECT_EQ(files::comparefilenames("\x8eofie.dat", "\x9eOFIE.DAT"), 0);
 }

@@ -378,6 +378,20 @@ INSTANTIATE_TEST_SUITE_P(
                       PasswordCase{"HashRefusesEmpty", lines({hashpassword("secret")}), "", false}),
     [](const auto& info) { return info.param.name; });
 
+// Line 2 of last.dt, read at the start as the credits' order, is turned
+// over by every granted profile login.
+TEST_F(Login, EachProfileLoginTurnsOverTheCreditsOrder) {
+  for (const char* order : {"0", "1"}) {
+    SCOPED_TRACE(order);
+    player("Ann", formacodes("x"));
+    put("data/profiles/last.dt", std::string("Ann\r\n") + order + "\r\n");
+    TForm1& f = login("", "x");  // the box holds the last user
+    ASSERT_EQ(f.menustate, 3);
+    EXPECT_EQ(get("data/profiles/last.dt"), std::string("Ann\r\n") + (order[0] == '0' ? "1" : "0") + "\r\n");
+    emptyplayerfolders();
+  }
+}
+
 TEST_F(Login, RefusesAProfileOfMoreCodeLinesThanAPasswordHolds) {
   player("Ann", formacodes(std::string(passwordcodesmax + 1, 'a')));
   testing::internal::CaptureStderr();
@@ -580,7 +594,70 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Login, AWrongPasswordsRowsAreErasedAndTheLoginStays) {
   player("Ann", formacodes("x"));
   login("Ann", "y");
-  EXPECT_TRUE(rowband() == expectedband({}, 0));
+  const std::vector<uint16_t> band = rowband();  // before expectedband draws its own
+  EXPECT_TRUE(band == expectedband({}, 0));
+  EXPECT_EQ(runner->form().menustate, 2);
+}
+
+// The erasing blacks out all four rows, the success row too, whatever stood
+// there: a box of the width of "CHECKING DATABASE" and seven blanks at each.
+TEST_F(Login, AWrongPasswordBlacksOutAllFourRows) {
+  player("Ann", formacodes("x"));
+  KeyScript keys = KeyScript::parse("1 KEY SPACE\n2 CLICK 345 340\n3 TYPE Ann\n4 CLICK 345 420\n5 TYPE y\n6 KEY RETURN\n");
+  start();
+  PasswordEdit.Text.clear();
+  UserEdit.Text.clear();
+  playto(keys, 5);
+  const TColor white = rgbcolor(255, 255, 255);
+  TCanvas& c = surfacecanvas();
+  c.Brush.Color = c.Pen.Color = white;
+  canvasrectangle(530, 290, 762, 460);
+  c.Font.Size = 20;
+  c.Font.Name = "haettenschweiler";
+  const int width = canvastextwidth("CHECKING DATABASE       ");
+  canvasrelease();
+  playto(keys, 6);
+  const uint16_t* p = surfacepixels();
+  for (int row : {300, 338, 377, 415}) {
+    SCOPED_TRACE(row);
+    int lit = 0;
+    for (int y = row + 4; y < row + 16; ++y)
+      for (int x = 550; x < 550 + width; ++x) lit += p[y * surfacewidth() + x] != 0;
+    EXPECT_EQ(lit, 0);
+    EXPECT_EQ(p[(row + 8) * surfacewidth() + 550 + width + 2], to565(white)) << "only the row's box is erased";
+  }
+}
+
+// A granted login hands over to the editor within its own tick: the frame
+// that tick presents is the editor's, with its version strip and no login box.
+TEST_F(Login, AGrantedLoginDrawsTheEditorInTheSameTick) {
+  TForm1& f = login("Zed", "pw");
+  ASSERT_EQ(f.menustate, 3);
+  EXPECT_EQ(runner->tick(), 6);
+  EXPECT_FALSE(UserEdit.Visible);
+  EXPECT_FALSE(PasswordEdit.Visible);
+  EXPECT_TRUE(Edit1.Visible);
+  int strip = 0;
+  const uint16_t* p = surfacepixels();
+  for (int y = 670; y < 685; ++y)
+    for (int x = 830; x < 960; ++x) strip += p[y * surfacewidth() + x] == to565(rgbcolor(81, 168, 255));
+  EXPECT_GT(strip, 100);
+}
+
+// ESCAPE in the tick of a request: the request is still made. Granted, the
+// editor follows in that tick, and the ESCAPE it sees down is its EXIT.
+TEST_F(Login, EscapeWithARequestInTheSameTickStillMakesTheRequest) {
+  for (const char* password : {"x", "y"}) {
+    SCOPED_TRACE(password);
+    const bool granted = password == std::string("x");
+    player("Ann", formacodes("x"));
+    TForm1& f = login("Ann", password, "6 KEY ESCAPE\n");
+    EXPECT_EQ(spent, passwordpauses + tickms) << "the request ran";
+    EXPECT_EQ(f.playername, granted ? "Ann" : "");
+    EXPECT_EQ(Edit1.Visible, granted) << "the editor's tick";
+    EXPECT_EQ(f.menustate, 4);
+    emptyplayerfolders();
+  }
 }
 
 // The login button of the bottom frame asks as RETURN does, inside its edges.

@@ -380,6 +380,28 @@ TEST_F(MenuLoop, TheQuoteDrawsFromThirtyOneOnlyAboveFourMillion) {
   EXPECT_GT(above27[1], 0);
 }
 
+// The loading picture is START's first draw, one of thirteen: a seed whose
+// first draw is the last of them shows that picture.
+TEST_F(MenuLoop, TheLoadingPictureIsTheFirstDrawOfThirteen) {
+  uint32_t seed = 1;
+  for (;; ++seed) {
+    ASSERT_LT(seed, 1000u);
+    RandSeed(seed);
+    if (Random(13) == 12) break;
+  }
+  start();
+  TForm1& f = runner->form();
+  f.nactiloading(12);
+  const auto last = f.ImageListLoading[0].Picture.pixels;
+  f.ImageListLoading.clear();
+  ineditor({0}, {41});
+  RandSeed(seed);
+  clickstart();
+  ASSERT_TRUE(f.Timer.Enabled);
+  ASSERT_EQ(f.ImageListLoading.count(), 1);
+  EXPECT_TRUE(f.ImageListLoading[0].Picture.pixels == last);
+}
+
 TEST_F(MenuLoop, EffectsOffInSpaceWithoutScriptedObjectsGivesNoMapObjects) {
   start();
   int placed[2] = {0, 0};

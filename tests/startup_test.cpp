@@ -308,15 +308,17 @@ TEST_F(StartUp, BattleFilesAreListedByTheFolderRuleAndSorted) {
   put("data/scenarios/c.dat", "x");
   put("data/scenarios/abcdefghijklmnopqrstu.dat", "x");  // 25 characters
   put("data/scenarios/huge.dat", std::string(50001, 'x'));
+  put("data/scenarios/full.dat", std::string(50000, 'x'));  // the largest listed
   put("data/scenarios/notes.txt", "x");
   TForm1 form;
   form.loadformresources();
   form.FormCreate();
-  ASSERT_EQ(form.bitvycount, 4);
+  ASSERT_EQ(form.bitvycount, 5);
   EXPECT_EQ(form.bitvy[1], "A.dat");
   EXPECT_EQ(form.bitvy[2], "abcdefghijklmnopqrst");
   EXPECT_EQ(form.bitvy[3], "b.dat");
   EXPECT_EQ(form.bitvy[4], "c.dat");
+  EXPECT_EQ(form.bitvy[5], "full.dat");
 }
 
 TEST_F(StartUp, TheStartRemovesWhatKilledWritesLeftAndListsNoneOfARunningOne) {
