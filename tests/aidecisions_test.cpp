@@ -218,12 +218,15 @@ TEST_F(AiDecisions, ADistressCallIsLatchedOnlyWhenItsTextIsShown) {
   EXPECT_EQ(ally.distresssent1, 1);
   EXPECT_EQ(ally.distresssent2, 0);
   EXPECT_EQ(ally.distresstimer, 200);
-  // The enemy side never calls for help.
-  sethull(*enemy, 15);
-  newmessage.clear();
-  decide(*enemy);
-  EXPECT_EQ(enemy->distresssent1, 0);
-  EXPECT_EQ(newmessage, "");
+  // The enemy side never calls for help, nor does a third side.
+  for (uint8_t side : {2, 3}) {
+    enemy->side = side;
+    sethull(*enemy, 15);
+    newmessage.clear();
+    decide(*enemy);
+    EXPECT_EQ(enemy->distresssent1, 0);
+    EXPECT_EQ(newmessage, "");
+  }
 }
 
 TEST_F(AiDecisions, EachDistressCallNeedsTheHullBelowItsMark) {
@@ -611,6 +614,7 @@ TEST_F(AiDecisions, TheCallTellsTheManoeuvreWhatItMayDo) {
       {"ten per cent is crippled", [](Tlod& s) { s.hull = 10 * s.hullpct; }, true, true, false, 64},
       {"10.6 per cent is not", [](Tlod& s) { s.hull = 10.6 * s.hullpct; }, true, false, false, 64},
       {"engines gone", [](Tlod& s) { s.enginedamage = 4; }, true, false, true, 62},
+      {"engines damaged still steer", [](Tlod& s) { s.enginedamage = 3; }, true, false, false, 64},
       {"a zero hull base", [](Tlod& s) { s.hullpct = 0; }, true, true, false, 64},
       {"an empty target slot", [](Tlod& s) { s.target = nullptr; }, false, false, false, 0},
   };
