@@ -325,6 +325,8 @@ TEST_F(AiDecisions, TheLastShipOfAWeakerSideRetreats) {
       {"hull at 40 per cent", [](Tlod& s, TForm1&) { s.hull = 40 * s.hullpct; }, false},
       {"hull at 11 per cent", [](Tlod& s, TForm1&) { s.hull = 11 * s.hullpct; }, false},
       {"race 2", [](Tlod& s, TForm1&) { s.race = 2; }, false},
+      {"race 5", [](Tlod& s, TForm1&) { s.race = 5; }, false},
+      {"race 6", [](Tlod& s, TForm1&) { s.race = 6; }, false},
       {"a turret", [](Tlod& s, TForm1&) { s.classname = "TU"; }, false},
       {"already warming up", [](Tlod& s, TForm1&) { s.warpengaging = 1; }, false},
       {"not in open space", [](Tlod&, TForm1& f) { f.background = "nebula"; }, false},
