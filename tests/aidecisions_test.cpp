@@ -116,6 +116,7 @@ TEST_F(AiDecisions, TheEvasionScoreCountsWeakFacings) {
   } cases[] = {
       {"all full", {0, 100, 100, 100, 100}, false, 0, 20},
       {"four facings at 60", {0, 60, 60, 60, 60}, false, 0, 16},
+      {"four facings at 15", {0, 15, 15, 15, 15}, false, 0, 8},
       {"four facings at 5", {0, 5, 5, 5, 5}, false, 0, 4},
       {"the facing towards the target under 4", {0, 100, 100, 100, 3}, false, 0, 2},
       {"the facing towards the target at 4", {0, 100, 100, 100, 4}, false, 0, 16},
@@ -217,12 +218,15 @@ TEST_F(AiDecisions, ADistressCallIsLatchedOnlyWhenItsTextIsShown) {
   EXPECT_EQ(ally.distresssent1, 1);
   EXPECT_EQ(ally.distresssent2, 0);
   EXPECT_EQ(ally.distresstimer, 200);
-  // The enemy side never calls for help.
-  sethull(*enemy, 15);
-  newmessage.clear();
-  decide(*enemy);
-  EXPECT_EQ(enemy->distresssent1, 0);
-  EXPECT_EQ(newmessage, "");
+  // The enemy side never calls for help, nor does a third side.
+  for (uint8_t side : {2, 3}) {
+    enemy->side = side;
+    sethull(*enemy, 15);
+    newmessage.clear();
+    decide(*enemy);
+    EXPECT_EQ(enemy->distresssent1, 0);
+    EXPECT_EQ(newmessage, "");
+  }
 }
 
 TEST_F(AiDecisions, EachDistressCallNeedsTheHullBelowItsMark) {
@@ -321,6 +325,8 @@ TEST_F(AiDecisions, TheLastShipOfAWeakerSideRetreats) {
       {"hull at 40 per cent", [](Tlod& s, TForm1&) { s.hull = 40 * s.hullpct; }, false},
       {"hull at 11 per cent", [](Tlod& s, TForm1&) { s.hull = 11 * s.hullpct; }, false},
       {"race 2", [](Tlod& s, TForm1&) { s.race = 2; }, false},
+      {"race 5", [](Tlod& s, TForm1&) { s.race = 5; }, false},
+      {"race 6", [](Tlod& s, TForm1&) { s.race = 6; }, false},
       {"a turret", [](Tlod& s, TForm1&) { s.classname = "TU"; }, false},
       {"already warming up", [](Tlod& s, TForm1&) { s.warpengaging = 1; }, false},
       {"not in open space", [](Tlod&, TForm1& f) { f.background = "nebula"; }, false},
@@ -610,6 +616,7 @@ TEST_F(AiDecisions, TheCallTellsTheManoeuvreWhatItMayDo) {
       {"ten per cent is crippled", [](Tlod& s) { s.hull = 10 * s.hullpct; }, true, true, false, 64},
       {"10.6 per cent is not", [](Tlod& s) { s.hull = 10.6 * s.hullpct; }, true, false, false, 64},
       {"engines gone", [](Tlod& s) { s.enginedamage = 4; }, true, false, true, 62},
+      {"engines damaged still steer", [](Tlod& s) { s.enginedamage = 3; }, true, false, false, 64},
       {"a zero hull base", [](Tlod& s) { s.hullpct = 0; }, true, true, false, 64},
       {"an empty target slot", [](Tlod& s) { s.target = nullptr; }, false, false, false, 0},
   };
@@ -662,6 +669,7 @@ TEST_F(AiDecisions, ACrippledShipDriftsAndIsLostOutsideOpenSpace) {
     EXPECT_EQ(enemy->hull == 0, c.lost);
     if (c.hull <= 10 && std::string(c.classname) != "SB") {
       EXPECT_EQ(enemy->aistate, 3);
+      EXPECT_EQ(enemy->aitimer, 299);
     }
     again();
   }
@@ -691,6 +699,11 @@ TEST_F(AiDecisions, CloseOrdersOfAShipStillFighting) {
        [](Tlod&, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, lode[1]->revealed = 1; }, 1, 199},
       {"a tractor pulse on a multiple of 400",
        [](Tlod& s, TForm1&) { s.aitimer = 401, lode[1]->speed = 1; }, 1, 400},
+      {"bolting: no break off",
+       [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60, s.heading = 128, s.aistate = 10; }, 10, 199},
+      {"far off while returning to the carrier", [](Tlod& s, TForm1&) { s.x += 2000, s.aistate = 13; }, 13, 199},
+      {"a faded target while avoiding a planet",
+       [](Tlod& s, TForm1&) { lode[1]->cloaked = 1, lode[1]->alpha = 90, s.aistate = 11; }, 11, 199},
       {"ramming: no break off",
        [](Tlod& s, TForm1&) { s.radius = lode[1]->radius = 60, s.heading = 128, s.aistate = 9; }, 9, 199},
       {"a planet on the way of a starbase",
@@ -755,17 +768,19 @@ TEST_F(AiDecisions, ABadlyHitFighterRamsARevealedTargetOnTheDrawOfFifty) {
     uint8_t race, revealed;
     double hull;
     bool rams;
+    const char* classname = "Fighter class DD-ES";
   } cases[] = {
       {"rams", 6, 1, 30, true},
       {"the target is not revealed", 6, 0, 30, false},
       {"another race", 1, 1, 30, false},
       {"hull at 40", 6, 1, 40, false},
       {"hull at 11", 6, 1, 11, false},
+      {"another class", 6, 1, 30, false, "CL"},
   };
   const uint32_t seed = seedwhere([] { return Random(1000) + 1 == 50; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    enemy->classname = "Fighter class DD-ES";
+    enemy->classname = c.classname;
     enemy->race = c.race;
     sethull(*enemy, c.hull);
     player->revealed = c.revealed;
@@ -1065,6 +1080,7 @@ TEST_F(AiDecisions, TheTractorIsPulsedAndReleasedByTheTimer) {
     uint8_t blocked, tractoron, fixed;
     int32_t state;
     uint8_t key;
+    int32_t before = 3;  // the state before the call
   } cases[] = {
       {"a pulse at 400", 401, 1, 0, 0, 0, 1, 1},
       {"at 800 too", 801, 1, 0, 0, 0, 1, 1},
@@ -1076,6 +1092,9 @@ TEST_F(AiDecisions, TheTractorIsPulsedAndReleasedByTheTimer) {
       {"a fixed ship releases too", 1, 0, 0, 1, 1, 3, 1},
       {"held before that", 2, 0, 0, 1, 0, 3, 0},
       {"no pulse as the timer runs out", 1, 1, 0, 0, 0, 3, 0},
+      {"not warping out", 401, 1, 0, 0, 0, 6, 0, 6},
+      {"not following into warp", 401, 1, 0, 0, 0, 7, 0, 7},
+      {"not in a pursuit warp", 401, 1, 0, 0, 0, 8, 0, 8},
       {"a fixed ship past 0 holds on", -5, 0, 0, 1, 1, 3, 0},
   };
   for (const Case& c : cases) {
@@ -1086,6 +1105,7 @@ TEST_F(AiDecisions, TheTractorIsPulsedAndReleasedByTheTimer) {
     enemy->blocked = c.blocked;
     enemy->tractoron = c.tractoron;
     enemy->aifixed = c.fixed;
+    enemy->aistate = c.before;
     decide(*enemy);
     EXPECT_EQ(enemy->aistate, c.state);
     EXPECT_EQ(enemy->tractorkey, c.key);

@@ -52,7 +52,10 @@ TEST_F(AiStates, BreakAwayTakesATargetWithin124To132AsAstern) {
   };
   const std::vector<Row> rows = {{0, 0},      {0.5, -4}, {60, -4}, {123.9, -4}, {124, 0}, {128, 0},
                                  {132, 0},    {132.1, 4}, {200, 4}, {255.9, 4}};
-  for (const Row& row : rows) EXPECT_EQ(turnat(2, row.beta), row.turn) << "beta " << row.beta;
+  for (const Row& row : rows) {
+    EXPECT_EQ(turnat(2, row.beta), row.turn) << "beta " << row.beta;
+    EXPECT_EQ(ai->speed, ai->maxspeed);
+  }
 }
 
 TEST_F(AiStates, TheStrongestShieldTurnsTowardsTheTargetTiesInTheOrder1432) {
@@ -168,9 +171,11 @@ TEST_F(AiStates, SearchGoneAvoidWaypointAndBoltSteerOncePerCall) {
     int turn;
     double speed;
     int z = 1;
+    int angle = 40;  // byte angle of the point from the AI ship
   };
   const std::vector<Row> rows = {
       {"search far", 4, 2000, 0, 4, 6},
+      {"search far to the left", 4, 2000, 0, -4, 6, 1, 200},
       {"search near flies straight", 4, 900, 0, 0, 6},
       {"search at zoom 2 is near only within 500", 4, 900, 0, 4, 6, 2},
       {"avoid: turns away from the planet", 11, 2000, 1, -4, 6},
@@ -184,7 +189,7 @@ TEST_F(AiStates, SearchGoneAvoidWaypointAndBoltSteerOncePerCall) {
     ai->heading = 0;
     ai->aistate = row.state;
     ai->collision = row.collision;
-    const double px = ai->x + bytecos(40) * row.distance, py = ai->y + bytesin(40) * row.distance;
+    const double px = ai->x + bytecos(row.angle) * row.distance, py = ai->y + bytesin(row.angle) * row.distance;
     ai->lasttargetx = Round(px);
     ai->lasttargety = Round(py);
     ai->planetx = Round(px);

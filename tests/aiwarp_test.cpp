@@ -395,6 +395,7 @@ TEST_F(AiWarp, TheWarpChasesTurnToTheirCourseWithoutTheHitFlash) {
       {"follow: snaps within the turn rate", 7, 4, 0, 6, 2, 6},
       {"follow: snaps at a high rate", 7, 6, 100, 105, 1, 105},
       {"follow: a full turn off does not snap", 7, 4, 10, 18, 1, 14},
+      {"follow: down", 7, 4, 30, 10, 1, 26},
       {"pursuit: straight on", 8, 4, 0, 40, 10, 40},
       {"pursuit: the shorter way through 0", 8, 4, 10, 250, 3, 250},
       {"pursuit: half round turns up", 8, 4, 0, 128, 1, 4},

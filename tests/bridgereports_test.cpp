@@ -173,6 +173,7 @@ TEST_P(LogDrawing, LinesAreDrawnAboveThePanelInTheSmallFont) {
   TCanvas& canvas = surfacecanvas();
   canvas.Font.Name = "haettenschweiler";
   canvas.Font.Size = 15;
+  canvas.Font.Style = fsBold;
   form.hudmode = c.hudmode;
   canvas.Brush.Color = 255;  // whatever the frame left
   postmessage("Hail", MessageTest::none);
@@ -181,6 +182,7 @@ TEST_P(LogDrawing, LinesAreDrawnAboveThePanelInTheSmallFont) {
   tick();
   EXPECT_EQ(canvas.Font.Name, "haettenschweiler") << "the frame's font is left as it was";
   EXPECT_EQ(canvas.Font.Size, 15);
+  EXPECT_EQ(canvas.Font.Style, fsBold);
 
   auto pixel = [](int x, int y) { return surfacepixels()[static_cast<size_t>(y) * surfacewidth() + x]; };
   auto cellwidth = [&](int x, int y) {
@@ -256,6 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         ReportCase{"TargetCloaking", [](Tlod&, Tlod& t) { t.cloaked = 1, t.alpha = 201; },
                    "They are cloaking, sir. Beginning tachyon scan."},
+        ReportCase{"CloakingAt200", [](Tlod&, Tlod& t) { t.cloaked = 1, t.alpha = 200; }, ""},
+        ReportCase{"CloakingUnseenWithDamagedSensors",
+                   [](Tlod& p, Tlod& t) { t.cloaked = 1, t.alpha = 201, p.sensordamage = 2; }, ""},
+        ReportCase{"DecloakingAt100", [](Tlod&, Tlod& t) { t.alpha = 100; }, ""},
+        ReportCase{"NoTractorReportForAWreck",
+                   [](Tlod& p, Tlod& t) { p.tractorkey = 1, t.hull = 0, t.x = p.x + 2000; }, ""},
         ReportCase{"AllyCloaking", [](Tlod&, Tlod& t) { t.side = 1, t.cloaked = 1, t.alpha = 201; }, ""},
         ReportCase{"WeAreCloakedUnseen", [](Tlod& p, Tlod&) { p.cloaked = 1; }, ""},
         ReportCase{"WeAreRevealed",
@@ -529,6 +537,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ComplementCase{7, "", 1, ""}, ComplementCase{7, "", 2, photon},
                       ComplementCase{8, "", 1, "We have exhausted our complement of missiles."},
                       ComplementCase{9, "", 1, ""}));
+
+TEST_F(BridgeReports, ThePhotonReportIsGivenOnceUntilTheWarheadSwitch) {
+  p->race = 7;
+  p->torpedotype = 2;
+  p->torpedoammo[2] = 0;
+  tick();
+  EXPECT_EQ(message1, photon);
+  EXPECT_EQ(reporttorpedoes, 1);
+  tick(200);
+  EXPECT_EQ(message1, "");
+}
 
 TEST_F(BridgeReports, TheKethrysMelcorineReportBlocksThePhotonOne) {
   p->race = 3;

@@ -559,6 +559,16 @@ TEST_P(Clocks, StandOnTheScreenAndNotOverEachOther) {
   }
 }
 
+TEST_F(Goals, AClockRunOutIsNotDrawnAndLeavesItsPlaceToTheOther) {
+  form->goalsactive = 1;
+  form->failclock = form->primarytargetgoal = 1, form->failcounter = 0;
+  form->completeclock = form->protectedgoal = 1, form->completecounter = 4000;
+  surfacefill(0);
+  form->missionclock();
+  clockfont();
+  EXPECT_TRUE(shows(800, 560, "REMAINING TIME : 2 : 13", lightblue));
+}
+
 TEST_F(Goals, TheClocksColourChangesAtHalfAMinuteAndAMinute) {
   // Rows: ticks left, colour; the text is drawn by the font of the clock.
   form->goalsactive = 1;

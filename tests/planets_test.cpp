@@ -309,6 +309,15 @@ TEST_F(Planets, TheMarchStopsWithinTheTargetsRadiusOfIt) {
   }
 }
 
+TEST_F(Planets, ANebulaOnTheCourseIsNoCollisionWithAPlanetNearby) {
+  // The planet stands well off the course (behind the ship), the nebula on it.
+  enemy->course = 0;
+  place(enemy->x - 1200, enemy->y, planet);
+  place(enemy->x + 400, enemy->y, 5);
+  form.checkplanets(*enemy);
+  EXPECT_EQ(enemy->collision, 0);
+}
+
 TEST_F(Planets, OnlyPresentSolidKindsBlockAndAtWarpToo) {
   struct Case {
     const char* name;
@@ -335,5 +344,9 @@ TEST_F(Planets, OnlyPresentSolidKindsBlockAndAtWarpToo) {
     form.mlhovinypresent[c.kind] = c.present ? 1 : 0;
     form.checkplanets(*enemy);
     EXPECT_EQ(enemy->blocked, c.blocked ? 1 : 0);
+    // The planet lies on its course too; at warp the course is not looked at.
+    if (!c.atwarp) {
+      EXPECT_EQ(enemy->collision, c.blocked ? 1 : 0);
+    }
   }
 }

@@ -122,6 +122,19 @@ TEST_F(Retarget, EnemyFightersAreFoundByWalkingTheCarriersSlots) {
   EXPECT_EQ(player->target, &theirs.fighters[2]);
 }
 
+TEST_F(Retarget, AFighterWalkPassesASlotItsFighterDockedFrom) {
+  enemy->hull = 0;
+  Tlod& docked = addfighter(*enemy, 1, 50);
+  docked.docked = 1;
+  enemy->fighterused[1] = 0;  // the object stays in the slot until a launch reuses it
+  addfighter(*enemy, 2, 50);
+  settarget(*player, 2);
+  player->targetfighter = 0;
+  retarget();
+  EXPECT_EQ(player->target, &enemy->fighters[2]);
+  EXPECT_EQ(player->targetfighter, 2);
+}
+
 TEST_F(Retarget, ThePlayersFirstCandidateNeedsAWholeHullPoint) {
   // Ship 3 is barely alive: the first step passes it, a later one would not.
   enemy->hull = 0;

@@ -219,6 +219,7 @@ TEST_F(WarpDrive, PursuitSteersTheShorterWayAndWarpTheLongWay) {
       {"pursuit exactly opposite downwards", true, 200, 72, 4, 200},
       {"warp down", false, 100, 90, 4, 96},
       {"warp snaps on near the course", false, 100, 102, 4, 102},
+      {"warp a turn off after turning is not snapped", false, 108, 100, 4, 104},
       {"warp the long way down", false, 250, 5, 4, 246},
       {"warp the long way up", false, 5, 250, 4, 9},
   };
