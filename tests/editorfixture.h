@@ -124,6 +124,12 @@ class Editor : public ProgramFixture {
     canvasrelease();
     return pixels(x - 40, y - 5, 400, 35) == before;
   }
+  // The frame last presented holds this ImageListPomObr picture at (x, y).
+  bool pictureat(int item, int x, int y) {
+    const std::vector<uint16_t> before = pixels(x, y, 120, 18);
+    spritedraw(imageitem(form().ImageListPomObr, item), x, y, 0);
+    return pixels(x, y, 120, 18) == before;
+  }
   static bool any(const std::vector<uint16_t>& p, TColor c) {
     for (uint16_t v : p)
       if (v == to565(c)) return true;

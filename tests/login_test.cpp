@@ -644,6 +644,14 @@ TEST_F(Login, AGrantedLoginDrawsTheEditorInTheSameTick) {
   EXPECT_GT(strip, 100);
 }
 
+// The login's last sound is its own "confirm", after the pause of ACCESS
+// GRANTED has let that row's sound end.
+TEST_F(Login, AGrantedLoginEndsOnAConfirmOfItsOwn) {
+  login("Zed", "pw");
+  EXPECT_EQ(soundplaying(soundfind("confirm")), 1);
+  EXPECT_EQ(soundplaying(soundfind("beep")), 0);
+}
+
 // ESCAPE in the tick of a request: the request is still made. Granted, the
 // editor follows in that tick, and the ESCAPE it sees down is its EXIT.
 TEST_F(Login, EscapeWithARequestInTheSameTickStillMakesTheRequest) {
