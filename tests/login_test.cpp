@@ -644,10 +644,15 @@ TEST_F(Login, AGrantedLoginDrawsTheEditorInTheSameTick) {
   EXPECT_GT(strip, 100);
 }
 
-// The login's last sound is its own "confirm", after the pause of ACCESS
-// GRANTED has let that row's sound end.
+// The login's last sound is a "confirm" of its own, after the pause of
+// ACCESS GRANTED (where the rows' sounds are stopped here).
 TEST_F(Login, AGrantedLoginEndsOnAConfirmOfItsOwn) {
+  app::setsleephook([this](int ms) {
+    if (!runner || runner->tick() < 6 || ms != 2000) return;
+    for (const char* sound : {"beep", "confirm", "notavailable"}) soundstop(soundfind(sound));
+  });
   login("Zed", "pw");
+  app::setsleephook(nullptr);
   EXPECT_EQ(soundplaying(soundfind("confirm")), 1);
   EXPECT_EQ(soundplaying(soundfind("beep")), 0);
 }
