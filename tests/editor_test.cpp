@@ -77,6 +77,27 @@ TEST_F(Editor, AFactionOfThreeShipsShowsThreeCentredSlotsWithoutArrows) {
   EXPECT_EQ(form().carouseloffset, 0);
 }
 
+// The chosen emblem stands at full brightness in its place in the row, and
+// each slot shows its ship's picture at its place, the row centred.
+TEST_F(Editor, EmblemsAndSlotsStandAtTheirPlaces) {
+  struct Slot {
+    int faction, type, x;
+  };
+  form().prestige = form().rankprestige = 10000000;
+  for (const Slot& s : {Slot{0, 0, 192}, Slot{0, 3, 477}, Slot{5, 38, 430}, Slot{5, 39, 524}, Slot{5, 40, 620}}) {
+    SCOPED_TRACE(std::to_string(s.faction) + " " + std::to_string(s.type));
+    click(emblem(s.faction));
+    moveto(nowhere);
+    const int left = Round(s.faction * 102.0) + 150, right = Round((s.faction + 1) * 102.0) + 150;
+    std::vector<uint16_t> before = pixels(left - 5, 0, 112, 112);
+    spritedrawalpha(imageitem(form().ImageListZnaky, s.faction), left, 5, right, 107, 0, 255);
+    EXPECT_EQ(pixels(left - 5, 0, 112, 112), before) << "the emblem";
+    before = pixels(s.x - 5, 195, 80, 60);
+    spritedraw(imageitem(form().ImageListPreviewShips, s.type), s.x, 200, 0);
+    EXPECT_EQ(pixels(s.x - 5, 195, 80, 60), before) << "the slot";
+  }
+}
+
 struct Gate {
   const char* name;
   int32_t rankprestige;
@@ -658,7 +679,7 @@ struct Action {
   int selected = 0;  // the ship type chosen
   uint8_t basechosen = 0;
   bool player = false;  // a player with the files the settings and statistics take
-  int textcount = 0;    // lines on the panel
+  int textcount = 0, textfirst = 0;  // lines on the panel, lines scrolled away
 };
 std::ostream& operator<<(std::ostream& os, const Action& a) { return os << a.name; }
 class EditorSounds : public Editor, public ::testing::WithParamInterface<Action> {};
@@ -672,6 +693,7 @@ TEST_P(EditorSounds, AreTheActionsOwn) {
   form().selectedtyplode = c.selected;
   form().basechosen = c.basechosen;
   form().textcount = c.textcount;
+  form().textfirst = c.textfirst;
   if (c.player) pilot(30000);
   tick();
   if (c.tool.x != nowhere.x || c.tool.y != nowhere.y) click(c.tool);
@@ -695,6 +717,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Action{"CarouselArrow", nowhere, false, forwardarrow, "beep"},
                       Action{"CarouselSlot", nowhere, false, {417, 235}, "beep"},
                       Action{"PanelDown", nowhere, false, {700, 600}, "beep", 1, 100000, 100000, 0, 0, false, 34},
+                      Action{"PanelUp", nowhere, false, {700, 400}, "beep", 1, 100000, 100000, 0, 0, false, 34, 3},
                       Action{"Effects", nowhere, false, effectsbutton, "confirm", 1, 100000, 100000, 0, 0, true},
                       Action{"Sounds", nowhere, false, soundsbutton, "confirm", 1, 100000, 100000, 0, 0, true},
                       Action{"SoundsFromOff", nowhere, false, soundsbutton, "", 0, 100000, 100000, 0, 0, true},
@@ -836,6 +859,51 @@ TEST_F(Editor, TheStatisticsRankLineFollowsTheRankOnlyAtTheTopOfThePage) {
   EXPECT_EQ(form().textlines[4], std::string(53, ' ') + "Lieutenant");
   click({700, 400});
   EXPECT_EQ(form().textlines[4], std::string(51, ' ') + "Fleet Admiral");
+}
+
+// A button lights up while the mouse is in its box, a few of them in a box a
+// pixel narrower or wider than the click's; a tool also while it is chosen.
+TEST_F(Editor, ButtonsLightUpUnderTheMouseAndTheChosenTool) {
+  struct Lit {
+    int item, x, y;
+  };
+  const Lit removelit{22, 1, 414}, targetlit{20, 1, 394};
+  ineditor({0}, {41});
+  click(removetool);
+  moveto(nowhere);
+  EXPECT_TRUE(pictureat(removelit.item, removelit.x, removelit.y)) << "the chosen tool";
+  EXPECT_FALSE(pictureat(targetlit.item, targetlit.x, targetlit.y));
+  struct Row {
+    Point mouse;
+    Lit lit;
+    bool shown;
+  };
+  for (const Row& r : {Row{{60, 503}, {28, 1, 494}, true}, Row{{60, 523}, {30, 1, 514}, true},
+                       Row{{514, 743}, {37, 390, 735}, true}, Row{{716, 743}, {39, 600, 735}, false},
+                       Row{{872, 743}, {41, 747, 735}, false}, Row{{800, 713}, {43, 747, 705}, true}}) {
+    SCOPED_TRACE(std::to_string(r.mouse.x) + ", " + std::to_string(r.mouse.y));
+    moveto(r.mouse);
+    EXPECT_EQ(pictureat(r.lit.item, r.lit.x, r.lit.y), r.shown);
+  }
+}
+
+// The panel's rows stand 15 pixels apart from y 345, a "#" line keeping its
+// row blank; the battle on the map is named beside the file buttons.
+TEST_F(Editor, ThePanelAndTheBattleNameStandAtTheirPlaces) {
+  moveto(nowhere);
+  form().textlines[1] = "one";
+  form().textlines[2] = "";
+  form().textlines[3] = "three";
+  form().textcount = 3;
+  tick();
+  const std::vector<uint16_t> blankrow = pixels(600, 360, 350, 15);
+  form().textlines[2] = "#";
+  form().nazevbitvy = "convoy.dat";
+  tick();
+  EXPECT_EQ(pixels(600, 360, 350, 15), blankrow);
+  EXPECT_TRUE(shows(610, 345, "default", 1, paneltext, "one"));
+  EXPECT_TRUE(shows(610, 375, "default", 1, paneltext, "three"));
+  EXPECT_TRUE(shows(520, 740, "default", 1, editorblue, "convoy.dat"));
 }
 
 // The rank and the two fleet ratings below the map, where and as the editor

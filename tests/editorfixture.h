@@ -4,6 +4,7 @@
 // form and the frame the tick presented.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,11 +85,13 @@ class Editor : public ProgramFixture {
     for (int i = 1; i <= form().fleetcount[side]; ++i) t.push_back(form().fleettypes[side][i]);
     return t;
   }
-  // Pixels of a box of the frame last presented.
+  // Pixels of a box of the frame last presented, cut at the frame's edges
+  // (a text near the bottom has its box reach past it).
   std::vector<uint16_t> pixels(int x, int y, int w, int h) {
     std::vector<uint16_t> out;
-    for (int j = y; j < y + h; ++j)
-      for (int i = x; i < x + w; ++i) out.push_back(surfacepixels()[j * surfacewidth() + i]);
+    for (int j = std::max(y, 0); j < std::min(y + h, surfaceheight()); ++j)
+      for (int i = std::max(x, 0); i < std::min(x + w, surfacewidth()); ++i)
+        out.push_back(surfacepixels()[j * surfacewidth() + i]);
     return out;
   }
   // The editor's sounds that a click here begins, in the order beep, confirm,
@@ -123,6 +126,12 @@ class Editor : public ProgramFixture {
     canvastextout(x, y, text);
     canvasrelease();
     return pixels(x - 40, y - 5, 400, 35) == before;
+  }
+  // The frame last presented holds this ImageListPomObr picture at (x, y).
+  bool pictureat(int item, int x, int y) {
+    const std::vector<uint16_t> before = pixels(x, y, 120, 18);
+    spritedraw(imageitem(form().ImageListPomObr, item), x, y, 0);
+    return pixels(x, y, 120, 18) == before;
   }
   static bool any(const std::vector<uint16_t>& p, TColor c) {
     for (uint16_t v : p)

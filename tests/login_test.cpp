@@ -644,6 +644,19 @@ TEST_F(Login, AGrantedLoginDrawsTheEditorInTheSameTick) {
   EXPECT_GT(strip, 100);
 }
 
+// The login's last sound is a "confirm" of its own, after the pause of
+// ACCESS GRANTED (where the rows' sounds are stopped here).
+TEST_F(Login, AGrantedLoginEndsOnAConfirmOfItsOwn) {
+  app::setsleephook([this](int ms) {
+    if (!runner || runner->tick() < 6 || ms != 2000) return;
+    for (const char* sound : {"beep", "confirm", "notavailable"}) soundstop(soundfind(sound));
+  });
+  login("Zed", "pw");
+  app::setsleephook(nullptr);
+  EXPECT_EQ(soundplaying(soundfind("confirm")), 1);
+  EXPECT_EQ(soundplaying(soundfind("beep")), 0);
+}
+
 // ESCAPE in the tick of a request: the request is still made. Granted, the
 // editor follows in that tick, and the ESCAPE it sees down is its EXIT.
 TEST_F(Login, EscapeWithARequestInTheSameTickStillMakesTheRequest) {

@@ -402,6 +402,27 @@ TEST_F(MenuLoop, TheLoadingPictureIsTheFirstDrawOfThirteen) {
   EXPECT_TRUE(f.ImageListLoading[0].Picture.pixels == last);
 }
 
+// START shows the loading picture for a second, hides the battle-name box
+// and puts the player's ship at the view centre, where the battle's script
+// may have put it.
+TEST_F(MenuLoop, StartPausesOnTheLoadingPictureAndCentresThePlayersShip) {
+  put("data/scenarios/moved.dat", "2\r\n1\r\n1\r\n0\r\n1\r\n41\r\n0\r\n" + std::to_string(checkvalue(0)) +
+                                      "\r\n0\r\n" + std::to_string(checkvalue(0)) +
+                                      "\r\n#\r\nadvanced\r\nSHIP\r\n1\r\nSETX\r\n5000\r\nSETY\r\n-3000\r\n$\r\n");
+  start();
+  ineditor({0}, {41}, {1});
+  runner->form().nazevbitvy = "moved.dat";
+  Edit1.Visible = true;
+  const uint64_t from = app::nowms();
+  clickstart();
+  TForm1& f = runner->form();
+  ASSERT_TRUE(f.Timer.Enabled);
+  EXPECT_EQ(app::nowms() - from, 1000u);
+  EXPECT_FALSE(Edit1.Visible);
+  EXPECT_EQ(lode[1]->x, f.centerx);
+  EXPECT_EQ(lode[1]->y, f.centery);
+}
+
 TEST_F(MenuLoop, EffectsOffInSpaceWithoutScriptedObjectsGivesNoMapObjects) {
   start();
   int placed[2] = {0, 0};

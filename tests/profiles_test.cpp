@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   std::string(29, 'z'), 0},
                       ProfileCase{"MoreThanTheStoreHolds", "ann\r\n" + codelines(std::string(30, 'z')), false, "", 31},
                       ProfileCase{"TextAmongCodes", "ann\r\n" + codelines("ab") + "x\r\n", false, "", 4},
+                      ProfileCase{"EmptyLineBeforeCodes", "ann\r\n\r\n" + codelines("ab"), false, "", 2},
                       ProfileCase{"CodeTooLarge", "ann\r\n" + codelines("a") + "99999999999\r\n", false, "", 3}),
     [](const auto& info) { return info.param.name; });
 
