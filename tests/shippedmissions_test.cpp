@@ -121,6 +121,13 @@ class ShippedMission : public ProgramFixture {
     return keys;
   }
 
+  // The ship in that slot made the target (N until it is), then attacked.
+  std::vector<int> hunt(int slot) {
+    if (targetship(*lode[1]) != lode[slot])
+      return runner->tick() % 10 == 0 ? std::vector<int>{vk::letter('N')} : std::vector<int>{};
+    return attack();
+  }
+
   // Esc, then Q: back in the editor.
   void leave() {
     tick({}, {vk::ESCAPE});
@@ -193,6 +200,7 @@ TEST_F(ShippedMission, KesselWatchFallsWithinFiveMinutesWhileItsGuardFightsOn) {
   fly([&] { return attack(); }, 2000);  // of the 9000 ticks the clock gives
   EXPECT_EQ(texts, std::vector<std::string>{"Kessel Watch breaks apart. The Reach is ours."});
   EXPECT_TRUE(alive(lode[5]));  // the cruiser: won by the goal alone
+  ASSERT_FALSE(form().resultlines.empty());
   ASSERT_EQ(form().resultlines.front(), "MISSION COMPLETED");
   const int32_t total = Round((2000 + lode[4]->prestigevalue) / 4.0);
   leavecredited(total);
@@ -225,13 +233,16 @@ TEST_F(ShippedMission, TheMorrowJumpsOutOfTheBattleAndTheirLeaderIsHunted) {
   EXPECT_EQ(morrow.escaped, 1);
   EXPECT_TRUE(alive(&morrow));
   EXPECT_GT(std::hypot(morrow.x - lode[1]->x, morrow.y - lode[1]->y), 50000.0 / meritko);
-  for (int i : {4, 5}) EXPECT_EQ(targetship(*lode[i]), lode[1]) << i;
+  // The raiders break off with her, and the leader comes on alone.
+  for (int i : {4, 5}) EXPECT_EQ(lode[i]->warpengaging, 1) << i;
   ASSERT_EQ(form().lodecount, 6);
   EXPECT_EQ(form().primarytarget, 6);
+  EXPECT_EQ(targetship(*lode[6]), lode[1]);
 
-  fly([&] { return attack(); }, 1500);
+  fly([&] { return hunt(6); }, 1500);
   EXPECT_EQ(texts.back(), "The raider leader is destroyed. The lanes are open again.");
   EXPECT_TRUE(alive(&morrow));
+  ASSERT_FALSE(form().resultlines.empty());
   ASSERT_EQ(form().resultlines.front(), "MISSION COMPLETED");
   int32_t destroyed = 0;
   for (int i = 4; i <= 6; ++i)

@@ -48,11 +48,12 @@ const Mission missions[] = {
       "ONCOMPLETE", "DISPLAYTEXT", "The Morrow has made her jump. The colonists are safe.",
       "Their leader is coming about to face you. Finish this.", "ENDTEXT", "SETPRESTIGE", "1000",
       // She jumps while the text is up: beyond every weapon, out of the
-      // battle, and the raiders turn on you.
+      // battle. The raiders break off with her, the leader comes on alone
+      // and the frigate turns on him.
       "SHIP", "3", "SETCONSTANTAI", "6", "SETRELATIVEX", "60000",
-      "SHIP", "4", "SETTARGET", "1", "SHIP", "5", "SETTARGET", "1",
-      "ADDSHIP", "43", "SETTARGET", "1", "SETTEAM", "2", "SETRELATIVEX", "1100", "SETRELATIVEY", "-400",
-      "SETCOURSE", "128",
+      "SHIP", "4", "SETCONSTANTAI", "6", "SHIP", "5", "SETCONSTANTAI", "6",
+      "ADDSHIP", "42", "SETTARGET", "1", "SETTEAM", "2", "SETRELATIVEX", "1100", "SETRELATIVEY", "-400",
+      "SETCOURSE", "128", "SHIP", "2", "SETTARGET", "6",
       "ONFAIL", "DISPLAYTEXT", "The Morrow is lost with all hands.", "ENDTEXT", "SETPRESTIGE", "-500",
       "ENDGOAL",
       "SETGOAL", "SETPRIMARYTARGET", "6",
@@ -65,7 +66,11 @@ const Mission missions[] = {
       "Destroy it within five minutes, before its",
       "fleet returns. A cruiser guards the station.", "", "Your fleet: a heavy cruiser and two frigates."},
      {"SETOBJECT", "8", "SETOBJECTX", "2600", "SETOBJECTY", "-700",
+      // An outpost at half strength: a whole starbase outlasts three ships of
+      // a third of its price.
       "SHIP", "4", "SETNAME", "Kessel Watch", "SETX", "2200", "SETY", "0",
+      "SETSHIELD", "1", "50", "SETSHIELD", "2", "50", "SETSHIELD", "3", "50", "SETSHIELD", "4", "50",
+      "SETARMOUR", "50", "SETHULL", "50",
       "SHIP", "5", "SETX", "1800", "SETY", "350",
       "SETGOAL", "SETPRIMARYTARGET", "4", "SETFAILCOUNTER", "300",
       "ONCOMPLETE", "DISPLAYTEXT", "Kessel Watch breaks apart. The Reach is ours.", "ENDTEXT",
