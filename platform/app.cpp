@@ -312,12 +312,13 @@ void discardinput() {
 }
 
 void run(const std::vector<TDXTimer*>& timers) {
+  auto handle = [](SDL_Event& e) {
+    present::tobacksurface(e);
+    dispatchevent(e);
+  };
   while (!st().quit) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      present::tobacksurface(e);
-      dispatchevent(e);
-    }
+    while (SDL_PollEvent(&e)) handle(e);
     if (st().quit) break;
     bool fired = false;
     for (TDXTimer* t : timers) {
@@ -334,10 +335,7 @@ void run(const std::vector<TDXTimer*>& timers) {
     // wakes the processor thirty times a second, not a thousand.
     uint64_t wait = 33;
     for (const TDXTimer* t : timers) wait = std::min(wait, t->waitms(nowms(), active()));
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::max<uint64_t>(wait, 1)))) {
-      present::tobacksurface(e);
-      dispatchevent(e);
-    }
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::max<uint64_t>(wait, 1)))) handle(e);
   }
 }
 

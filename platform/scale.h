@@ -41,5 +41,4 @@ class Scaler {
   std::vector<uint64_t> converted_;  // a source row, a channel in each 16 bits
   std::vector<uint32_t> cached_[2];  // two scaled source rows
   int cachedrow_[2] = {-1, -1};
-  const uint16_t* cachedfrom_ = nullptr;
 };
